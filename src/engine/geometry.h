@@ -18,6 +18,17 @@ struct vector3 {
     float z = 0;
 
     friend bool operator==(const vector3&, const vector3&) = default;
+    friend vector3 operator+(vector3 a, vector3 b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
+    friend vector3 operator*(vector3 a, float factor) { return {a.x * factor, a.y * factor, a.z * factor}; }
+};
+
+struct vector4 {
+    float x = 0;
+    float y = 0;
+    float z = 0;
+    float w = 0;
+
+    friend bool operator==(const vector4&, const vector4&) = default;
 };
 
 // The origin is the top left corner, and y grows downward.
