@@ -8,6 +8,7 @@ namespace engine {
 // Dates count 100 ns ticks from 1970, which reaches back to year 1 where nanoseconds would overflow.
 using ticks = std::chrono::duration<std::int64_t, std::ratio<1, 10'000'000>>;
 using date_time = std::chrono::time_point<std::chrono::system_clock, ticks>;
+constexpr date_time minimum_date = std::chrono::sys_days(std::chrono::year(1) / 1 / 1);
 
 // The one source of game time and device time. Tests and tools make it virtual.
 namespace clock {

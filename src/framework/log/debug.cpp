@@ -1,6 +1,7 @@
 #include "framework/log/debug.h"
 
 #include "engine/log.h"
+#include "framework/context/context.h"
 
 namespace mollarks::debug {
 namespace {
@@ -49,7 +50,8 @@ void bright_log(std::string_view message)
 
 void add_log(std::string_view line)
 {
-    m_texts.emplace_back(line);
+    if (context::current().m_config.show_log)
+        m_texts.emplace_back(line);
 }
 
 const std::vector<std::string>& kept_lines()

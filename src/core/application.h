@@ -1,0 +1,72 @@
+#pragma once
+
+#include "core/save/save_data.h"
+#include "engine/geometry.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace mollarks {
+
+class cloud_save_service_interface;
+class logic;
+
+// The owner of the save record and of the current world's simulation. It outlives every scene.
+class application {
+public:
+    // Rewards that are credited already and wait to be shown.
+    struct pending_reward_popup {
+        bool is_any() const;
+
+        std::int64_t mind_crystals = 0;
+        std::int64_t multiplier = 0;
+        std::int64_t power_crystals = 0;
+        std::int64_t reality_crystals = 0;
+        std::int64_t no_ads_pass = 0;
+        std::int64_t time_warps_1d = 0;
+        std::int64_t time_warps_7d = 0;
+        std::int64_t time_warps_14d = 0;
+    };
+
+    static application& instance();
+
+    // Loads or creates the record and applies its settings.
+    void initialize_save_data();
+
+    // True when the record has reached the disk; false when saving is not allowed or has failed.
+    bool save();
+
+    // Reads a cloud copy into a new record. A damaged text is logged and gives none.
+    std::optional<save_data> load_and_update_save_data_from_json_string(std::string_view text) const;
+
+    // True once after a damaged record was kept aside; whoever takes it tells the player.
+    bool take_damaged_record_notice();
+
+    // The record's side of a world change: starts the absence from the world being left, stores and reloads.
+    void move_record_to_world(int world_index);
+
+    void push_pending_reward(std::int64_t mind_crystals, std::int64_t multiplier, std::int64_t power_crystals,
+                             std::int64_t reality_crystals, std::int64_t no_ads_pass, std::int64_t time_warps_1d,
+                             std::int64_t time_warps_7d, std::int64_t time_warps_14d);
+
+    // A load replaces the contents, never the object, so subscriptions to the settings last.
+    save_data data;
+    std::shared_ptr<mollarks::logic> logic; // set by the main screen
+
+    bool saving_allowed = true;      // off while an account flow replaces or deletes the stored record
+    bool save_data_listeing = true;  // off while the player deletes their own cloud copy
+    float m_seconds_since_start = 0; // that the simulation has ticked
+    pending_reward_popup m_pending_reward;
+    bool m_world_changing = false; // stays on from the first world change
+    bool m_is_developer = false;
+    engine::rect m_screen_safe_area;
+
+private:
+    application() = default;
+
+    void apply_settings();
+};
+
+} // namespace mollarks

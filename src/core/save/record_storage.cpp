@@ -1,0 +1,126 @@
+#include "core/save/record_storage.h"
+
+#include "core/save/save_data_json_serializer.h"
+#include "framework/log/debug.h"
+
+namespace mollarks::record_storage {
+namespace {
+
+using platform::settings_store;
+
+constexpr const char* last_good_key = "mollarks_save_data_json_last_good";
+constexpr const char* damage_notice_key = "mollarks_save_data_damage_notice";
+
+constexpr const char* older_system_key = "system_data_json";
+constexpr const char* older_common_key = "common_data_json";
+constexpr const char* older_world_key = "world_data_json_0";
+
+settings_store& settings()
+{
+    return settings_store::instance();
+}
+
+settings_store::changes deletion_of_older_keys()
+{
+    return {{older_system_key, std::nullopt}, {older_common_key, std::nullopt}, {older_world_key, std::nullopt}};
+}
+
+void raise_damage_notice()
+{
+    settings().set_string(damage_notice_key, "1");
+}
+
+// Whichever flush replaces the damaged text also carries this copy of it.
+void keep_aside(const std::string& key, const std::string& text)
+{
+    for (int number = 1;; ++number) {
+        const std::string place = fmt::format("{}_damaged_{}", key, number);
+        if (!settings().has_key(place) || settings().get_string(place) == text) {
+            settings().set_string(place, text);
+            return;
+        }
+    }
+}
+
+// Hands the text under the key to `parse`. False when there is none or it is damaged.
+bool read_key(const std::string& key, const auto& parse)
+{
+    const std::string text = settings().get_string(key);
+    if (text.empty())
+        return false;
+    try {
+        parse(text);
+        return true;
+    } catch (const damaged_record& damage) {
+        debug::error(fmt::format("{} is damaged and kept aside: {}", key, damage.what()));
+        keep_aside(key, text);
+        raise_damage_notice();
+        return false;
+    }
+}
+
+bool read_record(const std::string& key, save_data& record)
+{
+    return read_key(key, [&](const std::string& text) { record = save_data_json_serializer::deserialize(text); });
+}
+
+bool read_older_part(const std::string& key, auto& part)
+{
+    return read_key(key, [&](const std::string& text) { save_data_json_serializer::deserialize(text, part); });
+}
+
+save_data start_new_record()
+{
+    save_data record;
+    read_older_part(older_system_key, record.system);
+    read_older_part(older_common_key, record.common);
+    if (world_save_data world; read_older_part(older_world_key, world))
+        record.worlds.worlds.push_back(std::move(world));
+    if (!record.common.is_world_unlocked(0))
+        record.common.unlocked_worlds.push_back(0);
+
+    // One flush: a kill must not find the older keys gone and the record not yet there.
+    store(record, deletion_of_older_keys());
+    return record;
+}
+
+} // namespace
+
+save_data load()
+{
+    if (settings().take_damage_report())
+        raise_damage_notice();
+
+    save_data record;
+    const bool is_stored = !settings().get_string(save_data::key_name).empty();
+    if (is_stored && (read_record(save_data::key_name, record) || read_record(last_good_key, record)))
+        return record;
+    return start_new_record();
+}
+
+bool store(const save_data& record, settings_store::changes along_with)
+{
+    std::string text = save_data_json_serializer::serialize(record);
+    along_with[last_good_key] = text;
+    along_with[save_data::key_name] = std::move(text);
+    return settings().flush(along_with);
+}
+
+bool erase()
+{
+    settings_store::changes erasure = deletion_of_older_keys();
+    erasure[save_data::key_name] = "";
+    erasure[last_good_key] = std::nullopt;
+    return settings().flush(erasure);
+}
+
+bool take_damage_notice()
+{
+    if (!settings().has_key(damage_notice_key))
+        return false;
+    settings().delete_key(damage_notice_key);
+    settings().flush();
+    return true;
+}
+
+} // namespace mollarks::record_storage

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "core/save/save_data.h"
+#include "platform/settings_store.h"
+
+// The save record's place in the settings store, beside its last good copy and any damaged texts kept aside.
+namespace mollarks::record_storage {
+
+// The stored record; the last good copy when that is damaged; else a new record, which is stored at once.
+save_data load();
+
+// The record and the other changes reach the disk together or not at all.
+bool store(const save_data& record, platform::settings_store::changes along_with = {});
+
+// Forgets the record and every copy that a load could bring back.
+bool erase();
+
+// True once after a load has met a damaged record, even when the game was closed in between.
+bool take_damage_notice();
+
+} // namespace mollarks::record_storage

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "platform/durable_file.h"
+
+#include <map>
+#include <optional>
+#include <string>
+
+namespace platform {
+
+// Texts under keys, kept in one file and in a spare copy of it. A flush is atomic and durable.
+// A damaged file is never overwritten: it is renamed, and the spare copy takes its place.
+class settings_store {
+public:
+    // New texts by key; none deletes the key.
+    using changes = std::map<std::string, std::optional<std::string>>;
+
+    // The store in the data folder, opened on first use.
+    static settings_store& instance();
+
+    // With an empty path the store lives in memory only.
+    explicit settings_store(std::filesystem::path folder);
+
+    bool has_key(const std::string& key) const;
+    std::string get_string(const std::string& key) const; // empty when absent
+
+    // These hold at once and reach the disk with the next flush that succeeds.
+    void set_string(const std::string& key, std::string text);
+    void delete_key(const std::string& key);
+
+    // A failure is logged and loses nothing that was stored. The changes given here hold only when the flush succeeds.
+    bool flush(const changes& all_or_nothing = {});
+
+    // True once when the file was found damaged.
+    bool take_damage_report();
+
+    void observe_writes(write_observer observer) { m_observer = std::move(observer); }
+
+private:
+    using contents = std::map<std::string, std::string>;
+
+    void load();
+    bool write(const contents& values);
+    void move_damaged_file_aside();
+    void write_spare_copy(std::string_view bytes) const;
+
+    std::filesystem::path m_folder;
+    contents m_values;
+    std::optional<contents> m_on_disk; // none while that is not known
+    bool m_file_is_damaged = false;
+    bool m_damage_to_report = false;
+    write_observer m_observer;
+};
+
+} // namespace platform
