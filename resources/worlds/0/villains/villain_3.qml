@@ -1,0 +1,3 @@
+import Mollarks
+
+Bait { picture: "worlds/0/villains/villain_3" }

@@ -1,0 +1,3 @@
+import Mollarks
+
+Bait { picture: "worlds/1/villains/villain_5" }

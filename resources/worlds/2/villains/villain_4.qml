@@ -1,0 +1,3 @@
+import Mollarks
+
+Bait { picture: "worlds/2/villains/villain_4" }
