@@ -1,0 +1,61 @@
+#include "backend/accounts/mailer.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QProcess>
+#include <QSaveFile>
+#include <QUuid>
+#include <fmt/core.h>
+
+namespace backend {
+namespace {
+
+constexpr int sendmail_timeout_ms = 20'000;
+
+} // namespace
+
+mailer::mailer(const server_options& options)
+    : m_sendmail(options.sendmail), m_outbox(options.data_folder / "outbox"), m_clock(options.clock)
+{
+    if (m_sendmail.empty())
+        std::filesystem::create_directories(m_outbox);
+}
+
+void mailer::send(const std::string& address, std::string_view subject, std::string_view text) const
+{
+    // Sendmail adds the sender that the operator has set up.
+    const QDateTime date = QDateTime::fromMSecsSinceEpoch(m_clock().count()).toUTC();
+    const std::string mail = fmt::format("To: {}\nSubject: {}\nDate: {}\nMIME-Version: 1.0\n"
+                                         "Content-Type: text/plain; charset=utf-8\n\n{}",
+                                         address, subject, date.toString(Qt::RFC2822Date).toStdString(), text);
+    if (m_sendmail.empty())
+        file_in_outbox(mail);
+    else
+        pipe_to_sendmail(mail);
+}
+
+void mailer::pipe_to_sendmail(const std::string& mail) const
+{
+    QProcess sendmail;
+    // With -t the recipient comes from the header, so nothing that a client sent becomes an argument.
+    sendmail.start(QString::fromStdString(m_sendmail), {"-t", "-i"});
+    sendmail.write(mail.data(), std::ssize(mail));
+    sendmail.closeWriteChannel();
+    if (!sendmail.waitForFinished(sendmail_timeout_ms) || sendmail.exitStatus() != QProcess::NormalExit ||
+        sendmail.exitCode() != 0)
+        throw std::runtime_error(m_sendmail + " did not take a mail");
+}
+
+void mailer::file_in_outbox(const std::string& mail) const
+{
+    std::filesystem::create_directories(m_outbox);
+    const std::string name =
+        fmt::format("{}-{}.eml", m_clock().count(), QUuid::createUuid().toString(QUuid::Id128).toStdString());
+    QSaveFile file(QString::fromStdString(m_outbox / name));
+    const bool filed = file.open(QFile::WriteOnly) && file.setPermissions(QFile::ReadOwner | QFile::WriteOwner) &&
+                       file.write(mail.data(), std::ssize(mail)) == std::ssize(mail) && file.commit();
+    if (!filed)
+        throw std::runtime_error("cannot write to " + m_outbox.string());
+}
+
+} // namespace backend

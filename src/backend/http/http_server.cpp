@@ -1,0 +1,90 @@
+#include "backend/http/http_server.h"
+
+#include "backend/http/connection.h"
+#include "backend/http/connection_threads.h"
+#include "backend/log.h"
+
+#include <fmt/core.h>
+
+namespace backend {
+namespace {
+
+// The library's default would also let a second server share the port unnoticed.
+void allow_quick_restart(socket_t socket)
+{
+    const int yes = 1;
+    setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+}
+
+std::string host_in_url(const std::string& host)
+{
+    return host.find(':') == std::string::npos ? host : "[" + host + "]";
+}
+
+} // namespace
+
+http_server::http_server(const server_options& options, request_handler handler) : http_protocol(std::move(handler))
+{
+    new_task_queue = [] { return new connection_threads; };
+    if (!options.tls_certificate.empty() || !options.tls_key.empty())
+        load_certificate(options);
+    const int port = bind_port(options);
+    m_url = fmt::format("{}://{}:{}", m_tls ? "https" : "http", host_in_url(options.host), port);
+}
+
+http_server::~http_server()
+{
+    m_stop.raise();
+    // The library's `stop` does nothing until its loop has begun.
+    const socket_t listening = svr_sock_.exchange(INVALID_SOCKET);
+    shutdown(listening, SHUT_RDWR);
+    if (m_listener.joinable())
+        m_listener.join();
+    close(listening);
+}
+
+void http_server::start()
+{
+    m_listener = std::thread([this] { listen_after_bind(); });
+}
+
+void http_server::load_certificate(const server_options& options)
+{
+    m_tls.reset(SSL_CTX_new(TLS_server_method()));
+    const bool loaded = m_tls && SSL_CTX_set_min_proto_version(m_tls.get(), TLS1_2_VERSION) == 1 &&
+                        SSL_CTX_use_certificate_chain_file(m_tls.get(), options.tls_certificate.c_str()) == 1 &&
+                        SSL_CTX_use_PrivateKey_file(m_tls.get(), options.tls_key.c_str(), SSL_FILETYPE_PEM) == 1 &&
+                        SSL_CTX_check_private_key(m_tls.get()) == 1;
+    if (!loaded)
+        throw std::runtime_error(fmt::format("cannot use the certificate '{}' with the key '{}'",
+                                             options.tls_certificate.string(), options.tls_key.string()));
+}
+
+int http_server::bind_port(const server_options& options)
+{
+    set_tcp_nodelay(true);
+    set_socket_options(allow_quick_restart);
+    const int port = options.port == 0                          ? bind_to_any_port(options.host)
+                     : bind_to_port(options.host, options.port) ? options.port
+                                                                : -1;
+    if (port < 0)
+        throw std::runtime_error(fmt::format("cannot listen on {}:{}", options.host, options.port));
+
+    // The library queues only five clients; the sixth of a burst would wait a second.
+    ::listen(svr_sock_, SOMAXCONN);
+    return port;
+}
+
+bool http_server::process_and_close_socket(socket_t socket)
+{
+    try {
+        connection client(socket, m_tls.get(), m_stop);
+        while (client.await_request() && exchange(client)) {
+        }
+    } catch (const std::exception& error) {
+        log(fmt::format("a connection was dropped: {}", error.what()));
+    }
+    return true;
+}
+
+} // namespace backend

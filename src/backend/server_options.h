@@ -1,0 +1,34 @@
+#pragma once
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+namespace backend {
+
+// Time since 1970. Called on the server's threads.
+using clock_function = std::function<std::chrono::milliseconds()>;
+
+inline std::chrono::milliseconds system_time()
+{
+    return std::chrono::floor<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch());
+}
+
+// How a server is set up. With only `data_folder` given, it is private to this machine and needs nothing else.
+struct server_options {
+    std::filesystem::path data_folder; // Created when missing.
+    std::filesystem::path config_file; // Empty: `config.json` in the data folder.
+    clock_function clock = system_time;
+    bool keep_event_names = true; // For `server::analytics_event_names`; a public server would only fill its memory.
+
+    std::string host = "127.0.0.1";
+    int port = 0;             // 0: any free port.
+    std::string public_url;   // What mailed links start with. Empty: the server's own URL.
+    std::string database_url; // postgres://...; empty: SQLite in the data folder.
+    std::string sendmail;     // Empty: mail lands in `outbox/` in the data folder.
+    std::filesystem::path tls_certificate;
+    std::filesystem::path tls_key;
+};
+
+} // namespace backend

@@ -1,0 +1,135 @@
+#include "backend/storage/sql_connection.h"
+
+#include <QFile>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QUrl>
+#include <QUrlQuery>
+#include <QUuid>
+
+#include <stdexcept>
+#include <unordered_map>
+
+namespace backend {
+namespace {
+
+[[noreturn]] void fail(const QSqlError& error)
+{
+    // Further lines may quote the statement's values.
+    throw std::runtime_error("database: " + error.text().section('\n', 0, 0).toStdString());
+}
+
+void aim_at_sqlite(QSqlDatabase& database, const std::filesystem::path& path)
+{
+    // Made here, since SQLite would let every user of the machine read it.
+    QFile file(path);
+    if (!file.exists())
+        file.open(QFile::NewOnly, QFile::ReadOwner | QFile::WriteOwner);
+    database.setDatabaseName(file.fileName());
+    database.setConnectOptions("QSQLITE_BUSY_TIMEOUT=20000");
+}
+
+void aim_at_postgres(QSqlDatabase& database, const std::string& address)
+{
+    const QUrl url(QString::fromStdString(address));
+    if (!url.isValid() || (url.scheme() != "postgres" && url.scheme() != "postgresql"))
+        throw std::runtime_error("the database must be given as postgres://[user@][host][:port]/name");
+    const QUrlQuery parameters(url);
+    if (!url.password().isEmpty() || parameters.hasQueryItem("password"))
+        throw std::runtime_error("give the database password in PGPASSWORD, where other users cannot see it");
+
+    database.setHostName(url.host());
+    database.setPort(url.port());
+    database.setUserName(url.userName());
+    database.setDatabaseName(url.path().mid(1));
+    QStringList options{"connect_timeout=10"};
+    for (const auto& [name, value] : parameters.queryItems(QUrl::FullyDecoded))
+        options << name + "='" + value + "'";
+    database.setConnectOptions(options.join(';'));
+}
+
+QVariant to_variant(const sql_connection::value& value)
+{
+    if (const auto* number = std::get_if<std::int64_t>(&value))
+        return static_cast<qlonglong>(*number);
+    const auto text = std::get<std::string_view>(value);
+    // A null string would be bound as NULL.
+    return text.empty() ? QString("") : QString::fromUtf8(text.data(), std::ssize(text));
+}
+
+} // namespace
+
+struct sql_connection::state {
+    explicit state(const char* driver) : database(QSqlDatabase::addDatabase(driver, QUuid::createUuid().toString())) {}
+
+    ~state()
+    {
+        const QString name = database.connectionName();
+        prepared.clear();
+        database = {};
+        QSqlDatabase::removeDatabase(name);
+    }
+
+    QSqlQuery& prepare(const char* statement)
+    {
+        if (const auto known = prepared.find(statement); known != prepared.end())
+            return known->second;
+        QSqlQuery query(database);
+        if (!query.prepare(statement))
+            fail(query.lastError());
+        return prepared.emplace(statement, std::move(query)).first->second;
+    }
+
+    QSqlDatabase database;
+    std::unordered_map<std::string, QSqlQuery> prepared;
+};
+
+sql_connection::sql_connection(const database_location& location)
+    : m_state(std::make_unique<state>(location.is_postgres() ? "QPSQL" : "QSQLITE"))
+{
+    if (location.is_postgres())
+        aim_at_postgres(m_state->database, location.postgres_url);
+    else
+        aim_at_sqlite(m_state->database, location.sqlite_file);
+    if (!m_state->database.open())
+        fail(m_state->database.lastError());
+
+    if (location.is_postgres()) {
+        execute("SET client_min_messages = warning");
+    } else {
+        execute("PRAGMA journal_mode = WAL");
+        execute("PRAGMA synchronous = FULL");
+        execute("PRAGMA foreign_keys = ON");
+        execute("PRAGMA temp_store = MEMORY");
+    }
+}
+
+sql_connection::~sql_connection() = default;
+
+void sql_connection::execute(const std::string& statement)
+{
+    QSqlQuery query(m_state->database);
+    if (!query.exec(QString::fromStdString(statement)))
+        fail(query.lastError());
+}
+
+sql_connection::row sql_connection::query(const char* statement, std::initializer_list<value> values)
+{
+    QSqlQuery& query = m_state->prepare(statement);
+    for (int position = 0; const value& bound : values)
+        query.bindValue(position++, to_variant(bound));
+    if (!query.exec())
+        fail(query.lastError());
+
+    row first;
+    if (query.isSelect() && query.next()) {
+        for (int column = 0, count = query.record().count(); column < count; ++column)
+            first.push_back(query.value(column).toString().toStdString());
+    }
+    query.finish();
+    return first;
+}
+
+} // namespace backend
