@@ -47,6 +47,14 @@ public:
     // The record's side of a world change: starts the absence from the world being left, stores and reloads.
     void move_record_to_world(int world_index);
 
+    cloud_save_service_interface& cloud_save_service();
+
+    // While cloud save is on: signs the player out when their cloud copy is deleted from another device.
+    void subscribe_on_user_data_change();
+    bool is_need_to_enable_cloud_save() const;
+    void save_on_cloud();
+    void switch_cloud_save_off();
+
     void push_pending_reward(std::int64_t mind_crystals, std::int64_t multiplier, std::int64_t power_crystals,
                              std::int64_t reality_crystals, std::int64_t no_ads_pass, std::int64_t time_warps_1d,
                              std::int64_t time_warps_7d, std::int64_t time_warps_14d);
@@ -67,6 +75,8 @@ private:
     application() = default;
 
     void apply_settings();
+
+    std::shared_ptr<cloud_save_service_interface> m_cloud_save_service_interface;
 };
 
 } // namespace mollarks

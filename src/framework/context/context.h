@@ -2,6 +2,7 @@
 
 #include "core/config/config.h"
 #include "framework/context/events.h"
+#include "services/account/user_id.h"
 
 namespace mollarks {
 
@@ -12,6 +13,7 @@ public:
 
     config m_config;
     events m_events;
+    user_id m_user_id;
 };
 
 } // namespace mollarks
