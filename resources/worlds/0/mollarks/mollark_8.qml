@@ -1,0 +1,3 @@
+import Mollarks
+
+Mollark { body: "worlds/0/mollarks/mollark_8" }
