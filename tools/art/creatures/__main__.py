@@ -3,7 +3,9 @@
 from pathlib import Path
 
 import city
+import desert
 import emblems
+import reef
 import scenery
 from anatomy import leg
 from svg import document
@@ -13,6 +15,8 @@ RESOURCES = Path(__file__).resolve().parents[3] / "resources"
 # Mollarks, skyline, ground, the postcard's ground colour and the disasters that pose on it.
 WORLDS = (
     (city.MOLLARKS, scenery.city_skyline, scenery.city_ground, "#2a1a66", (2, 3, 0)),
+    (reef.MOLLARKS, scenery.reef_skyline, scenery.reef_ground, "#08566b", (5, 9, 4)),
+    (desert.MOLLARKS, scenery.desert_skyline, scenery.desert_ground, "#6b2820", (1, 3, 2)),
 )
 
 

@@ -23,12 +23,13 @@ PEAR = "M74 38C94 38 100 54 102 74C104 94 90 103 68 103C46 103 36 94 38 78C40 60
 UPRIGHT = (("M68 44Q69 30 62 22", 61, 20), ("M82 45Q83 31 89 25", 90, 23))
 SWEPT = (("M68 44Q66 28 52 25", 49, 24), ("M82 45Q84 26 73 18", 71, 17))
 PERKED = (("M68 44Q62 28 68 19", 69, 17), ("M82 45Q84 33 95 30", 97, 29))
-TALL = (("M67 44Q66 26 59 18", 58, 16), ("M83 45Q83 28 88 20", 89, 18))
+TALL = (("M67 44Q66 26 59 18", 58, 16), ("M83 45Q83 28 87 21", 88, 19))
 KINKED = (("M68 44L63 36L68 31L60 22", 59, 20), ("M82 45L87 38L83 32L91 25", 92, 23))
 
 BEAK = solid("M86 72Q93 67 109 75Q98 83 88 81Q84 77 86 72Z", AMBER, THIN) + line("M88 76Q96 78 105 75.5", INK, 1.4)
-OPEN_BEAK = (inked("M86 74L103 74L100 84L87 82Z", "#8f1d4b") + solid("M86 79Q94 84 104 83Q97 91 88 86Z", AMBER, THIN)
-             + solid("M85 73Q92 65 110 72Q98 78 86 77Z", AMBER, THIN))
+OPEN_BEAK = (solid("M84 75L103 76Q101 88 92 87Q85 85 84 75Z", AMBER, THIN)
+             + flat("M87 77H99Q97 83.5 92 83Q88 82 87 77Z", "#a8204f")
+             + solid("M83 73Q93 66 109 74Q95 82 83 73Z", AMBER, THIN))
 BILL = (solid("M86 78H105Q104 86 92 85Q86 84 86 78Z", "#ff7d2e", THIN)
         + solid("M85 75Q90 67 97 72Q103 74 109 72Q113 79 100 80Q86 81 85 75Z", "#ff8f33", THIN))
 
@@ -62,7 +63,12 @@ def lid(colour, slant=0):
 
 
 def closed_eyes(colour=INK):
-    return both_eyes(line("M-7 1Q0 9 7 1M-6 2.5L-9 5", colour, 3))
+    return both_eyes(line("M-7 0Q0 8 7 0", colour, 3))
+
+
+def shades(tint):
+    lens = inked("M-11-7H11Q12 10 0 10T-11-7Z", fade(tint, lighter(tint, 0.4)), 2.6) + line("M-6 3L0-4", WHITE, 2, 0.8)
+    return line("M58 58L100 56", INK, 3) + both_eyes(lens)
 
 
 SCOWL = line("M-9-12L9-5", INK, 4)
@@ -90,7 +96,7 @@ def feathers(colour):
 
 
 def leg():
-    return cord("M9 3V21H19M9 21L5 22", AMBER, 3.4, 2)
+    return cord("M9 4V21H19M9 21L5 22", AMBER, 3.4, 2)
 
 
 @dataclass

@@ -1,9 +1,8 @@
 """The mollarks of the night city: weather and street mishaps."""
 
-from anatomy import (BOXY, FLUFFY, FRIZZY, KINKED, LASHES, OPEN_BEAK, PEAR, PERKED, SCOWL, SHELL, SWEPT, TALL,
-                     Mollark, both_eyes, closed_eyes, eyeball, eyes, ground, lid, shell, shell_bands, shell_spots, sky)
-from props import (BOLT, CLOUD, DROP, FIRE, GOLD, LEAF, PINE, RED, ROCK, STEEL, WOOD, ball, car, flame, house,
-                   snowflake)
+from anatomy import (BOXY, FLUFFY, FRIZZY, KINKED, LASHES, OPEN_BEAK, PEAR, PERKED, SCOWL, SHELL, SWEPT, TALL, Mollark,
+                     both_eyes, closed_eyes, eyeball, eyes, ground, lid, shell, shell_bands, shell_spots, sky)
+from props import BOLT, CLOUD, DROP, FIRE, GOLD, LEAF, PINE, RED, ROCK, STEEL, WOOD, ball, car, flame, house, snowflake
 from svg import (INK, THIN, WHITE, box, circle, cord, dots, ellipse, fade, flat, glow, inked, line, placed, rays,
                  scallop, solid, sparkles, spiral, star, strewn)
 
@@ -35,7 +34,7 @@ def sudden_gust():
     return Mollark(
         colour=colour, feelers=SWEPT, bobble=pinwheel, tail="", wing="",
         shell=shell("#ff86c4", pattern=shell_bands("#ffd0e8")),
-        eyes=eyes(look=(3, 1.5), over=lid(colour, 6)), worn=scarf + goggles,
+        eyes=eyes(5.6, (3, -0.5)), worn=scarf + goggles,
         while_awake=cord("M17 42H29A5 5 0 1 0 25 34", WHITE, 2, 1.5)
         + placed(solid(LEAF, "#ffa23c", THIN), 107, 43, 0.9, -40),
         backdrop=sky("#b79cff", "#6a4fd0") + ground("#4b37a8", 104, 98, "Q60 92")
@@ -68,8 +67,8 @@ def wildfire():
         behind=blaze + flat("M22 58Q24 46 32 37Q35 46 46 46L48 58Z", "#fff3a8") + marshmallow,
         shell=shell("#4d3a7a", groove="#ffb02e"), eyes=eyes(5, (2.5, 1.5), over=SCOWL), beak=OPEN_BEAK,
         backdrop=sky("#8f1f66", "#e8426e", "#ffa24a")
-        + strewn(flat(PINE, "#5e1650"), (20, 94, 0.9), (108, 94, 0.95), (92, 100, 0.7), (36, 102, 0.6))
-        + ground("#43123f", 101) + flat(dots((26, 30, 1.6), (48, 14, 2), (104, 34, 2), (78, 12, 1.4)), GOLD))
+        + strewn(flat(PINE, "#5e1650"), (20, 94, 0.9), (106, 93, 0.9), (92, 100, 0.7), (36, 102, 0.6))
+        + ground("#43123f", 99) + flat(dots((26, 30, 1.6), (48, 14, 2), (104, 34, 2), (78, 12, 1.4)), GOLD))
 
 
 def landslide():
@@ -92,7 +91,8 @@ def landslide():
 
 def blizzard():
     carrot = solid("M87 70L114 75L88 82Q83 76 87 70Z", "#ff7a29", THIN) + line("M94 72v3M100 78v-2.5", INK, 1.4)
-    snow_cap = solid("M14 62Q15 43 37 43Q53 43 58 57Q52 61 48 55Q44 60 39 54L35 61L31 54Q26 58 23 56L19 68Z", WHITE, THIN)
+    snow_cap = solid("M14 62Q15 43 37 43Q53 43 58 57Q52 61 48 55Q44 60 39 54L35 61L31 54Q26 58 23 56L19 68Z", WHITE,
+                     THIN)
     woolly_hat = (solid("M56 46Q55 25 76 25Q96 25 96 46Z", "#f0426b") + line("M62 37l5-4 5 4 5-4 5 4 5-4 4 4", WHITE)
                   + solid(box(53, 41, 46, 10, 5), "#ffe3ea") + solid(scallop(75, 21, 5.5, 7), WHITE, THIN))
     return Mollark(
@@ -118,7 +118,7 @@ def blackout():
         shell=shell("#2e2a5e", groove="#ff9d2e"), tail="", wing="",
         held=cord("M51 80C44 98 70 104 90 95", "#ff9d2e", 2.8, 1.8) + placed(plug, 98, 92, 1, -20),
         eyes=eyes(3.6, (-2, 0), "#fff07a"), sleeping_eyes=closed_eyes("#fff07a"),
-        backdrop=sky("#2a2466", "#171240") + glow(64, 62, 62, "#ffd86b") + flat(circle(64, 62, 46), "#ffe9a3", 0.6)
+        backdrop=sky("#2a2466", "#171240") + glow(64, 62, 62, "#ffd86b") + flat(circle(64, 62, 46), "#ffe9a3", 0.85)
         + ground("#120d33", 92, 90, ROOFTOPS) + flat(box(102, 74, 4, 5), GOLD))
 
 
@@ -131,10 +131,9 @@ def tornado():
                + solid("M50 35Q58 42 77 41Q96 42 104 34Q105 50 77 49Q50 50 50 35Z", WOOD))
     patches = "M88 86Q92 82 97 85Q94 94 86 98Q80 94 84 90ZM60 56Q70 48 80 53Q88 66 78 75Q64 80 60 70Z"
     return Mollark(
-        colour="#fff0e0", belly="#ffc9d4", markings=flat(patches, "#5c4a6e"), tail="",
+        colour="#fff0e0", belly="#ffc9d4", markings=flat(patches, "#b0714a"), tail="",
         feelers=(("M66 40Q62 26 54 21", 52, 19), ("M84 40Q88 30 93 24", 94, 22)), bobble=ball("#ffb1c4"),
         shell=funnel + mouth, eyes=both_eyes(eyeball() + line(spiral(0, 0, 7, 1.75), INK, 2)),
-        sleeping_eyes=both_eyes(line("M-7 1Q0 9 7 1", WHITE, 3), line("M-7 1Q0 9 7 1", INK, 3)),
         beak=OPEN_BEAK, worn=stetson,
         backdrop=sky("#3f7f6e", "#c9d96a") + line(spiral(64, 60, 56, 3), WHITE, 3, 0.2)
         + ground("#c98f35", 102, 100, "Q60 94") + placed(house("#e0564a", "#7c2c3a"), 110, 62, 0.6, 35)
@@ -142,17 +141,18 @@ def tornado():
 
 
 def volcano():
-    colour = "#e8413f"
+    cracks = line("M66 46l5 4 5-5 6 4 5-3M76 98l3-6 6 1 3-6 7 1", "#ffd23f", 2)
     cone = "M12 84Q22 64 26 42H47Q52 62 61 80Q58 94 37 94Q16 94 12 84Z"
     lava = inked("M24 41Q37 35 49 41L51 52Q47 56 45 49Q42 48 41 54Q37 58 35 50Q31 46 29 55Q24 60 23 53Z", FIRE)
     eruption = inked("M30 41Q28 32 21 29Q27 24 33 32Q31 20 38 16Q43 22 41 32Q45 26 51 28Q44 33 43 41Z",
                      fade("#fff07a", "#ff9326"))
     smoke = solid(scallop(0, 0, 5.5, 6), "#cbc3dd", THIN)
     return Mollark(
-        colour=colour, belly="#ffb35c", figure=PEAR, bobble=smoke, feelers=PERKED, tail="", behind=eruption,
-        shell=solid(cone, "#6a4a6e") + line(spiral(36, 75, 16, 1.75), "#ffb02e", 2.8) + lava,
-        eyes=eyes(3.8, (2.5, 2.5), "#fff6c9", lid(colour, 24) + SCOWL), beak=OPEN_BEAK,
-        backdrop=sky("#2b1238", "#7c2244", "#ff8a3c") + ground("#3d1636", 92, 90, "L22 78L50 100L84 98L104 72H111L")
+        colour="#ff5f7e", belly="#ffb04f", markings=cracks, figure=PEAR, bobble=smoke, feelers=PERKED, tail="",
+        behind=eruption,
+        shell=solid(cone, "#7a5566") + line(spiral(36, 75, 16, 1.75), "#ffb02e", 2.8) + lava,
+        eyes=both_eyes(line("M-7-7L6 0L-7 6", INK, 4)), beak=OPEN_BEAK,
+        backdrop=sky("#3f3560", "#8f6a8f", "#ffb04f") + ground("#3d1636", 92, 90, "L22 78L50 100L84 98L104 72H111L")
         + ground(fade("#ffd23f", "#ff6a26"), 104, 104, "Q32 98 48 104T80 104Q98 98")
         + flat(dots((20, 40, 2.4), (108, 44, 3), (52, 12, 2), (114, 62, 1.8), (88, 14, 1.6)), "#ff9c3c"))
 
@@ -170,7 +170,7 @@ def monster_stomp():
         markings=line("M66 94Q78 97 88 93", "#a8c24a", 1.6) + flat(dots((62, 50, 2), (68, 47, 1.5)), "#2f8f3a"),
         shell=shell("#9a55f0", pattern=shell_bands("#7a38d1", 5)), eyes=eyes(4, (2.5, 1.5), "#ffe95c", SCOWL),
         beak=jaws, while_awake=placed(car(RED), 105, 40, 0.72, 48),
-        backdrop=sky("#3a1d86", "#f2609e") + flat("M30 100L24 15L46 4ZM96 100L84 4L106 17Z", "#fff3c4", 0.3)
+        backdrop=sky("#8f2f9e", "#ff8f9e") + flat("M30 100L24 15L46 4ZM96 100L84 4L106 17Z", "#fff3c4", 0.3)
         + ground("#231657", 92, 90, ROOFTOPS) + flat(sparkles((14, 50, 3), (116, 56, 3)), WHITE)
         + flat(box(102, 74, 4, 5) + box(102, 84, 4, 5) + box(92, 96, 4, 5) + box(18, 94, 4, 5), GOLD))
 

@@ -24,7 +24,8 @@ def wheel():
 
 
 def snore():
-    return strewn(cord("M-10-11H10L-10 11H10", WHITE, 6.5, 4), (22, 104, 0.9, -10), (54, 72, 1.25, 6), (96, 34, 1.6, -8))
+    return strewn(cord("M-10-11H10L-10 11H10", WHITE, 6.5, 4), (22, 104, 0.9, -10), (54, 72, 1.25, 6),
+                  (96, 34, 1.6, -8))
 
 
 def _shell_letter():

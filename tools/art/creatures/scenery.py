@@ -3,8 +3,8 @@
 import random
 
 from props import CLOUD, CORAL, FISH, GOLD, KELP, ROCK, bubble, jellyfish, ringed, saucer
-from svg import (INK, WHITE, box, circle, dots, ellipse, fade, fading, flat, glow, lighter, line, placed,
-                 sparkles, strewn)
+from svg import (INK, WHITE, box, circle, dots, ellipse, fade, fading, flat, glow, lighter, line, placed, sparkles,
+                 strewn)
 
 WIDTH, HEIGHT = 720, 1170
 HORIZON = 250
@@ -47,7 +47,7 @@ def city_skyline():
             + flat(_specks(1, 70, 4, 4, 716, 160), WHITE, 0.7)
             + flat(sparkles((196, 84, 6), (508, 76, 5), (60, 60, 6), (668, 50, 5)), "#ffeec9")
             + placed(moon, 566, 116)
-            + strewn(flat(CLOUD, "#b569c9", 0.55), (604, 140, 2.6), (96, 104, 2.8), (190, 138, 1.7), (690, 100, 1.8))
+            + strewn(flat(CLOUD, "#9a4fb8"), (604, 146, 2.4), (96, 104, 2.8), (190, 138, 1.7), (690, 100, 1.8))
             + _towers(4, "#5b2c94", 56, 122, "#d987d6") + placed(clock_tower, 142, 120)
             + _towers(9, "#2a1a66", 30, 90, GOLD))
 
@@ -115,7 +115,7 @@ def postcard(skyline, ground_colour, residents):
     width, height = POSTCARD
     inset = 10
     view = placed(skyline + flat(box(0, HORIZON - 2, WIDTH, 34), ground_colour), inset, inset, (width - 2 * inset) / WIDTH)
-    places = ((116, 92, 0.72), (268, 92, 0.72), (180, 64, 0.95))
+    places = ((92, 88, 0.75), (290, 88, 0.75), (176, 56, 1))
     crowd = "".join(flat(ellipse(x + 64 * scale, y + 123 * scale, 34 * scale, 4), INK, 0.4)
                     + placed(mollark.standing(), x, y, scale) for mollark, (x, y, scale) in zip(residents, places))
     # The frame is wide enough to hide the view's square corners.

@@ -1,0 +1,3 @@
+import Mollarks
+
+Mollark { body: "worlds/1/mollarks/mollark_5" }

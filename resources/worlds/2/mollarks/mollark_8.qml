@@ -1,0 +1,3 @@
+import Mollarks
+
+Mollark { body: "worlds/2/mollarks/mollark_8" }
