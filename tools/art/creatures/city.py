@@ -67,7 +67,7 @@ def wildfire():
         behind=blaze + flat("M22 58Q24 46 32 37Q35 46 46 46L48 58Z", "#fff3a8") + marshmallow,
         shell=shell("#4d3a7a", groove="#ffb02e"), eyes=eyes(5, (2.5, 1.5), over=SCOWL), beak=OPEN_BEAK,
         backdrop=sky("#8f1f66", "#e8426e", "#ffa24a")
-        + strewn(flat(PINE, "#5e1650"), (20, 94, 0.9), (106, 93, 0.9), (92, 100, 0.7), (36, 102, 0.6))
+        + strewn(flat(PINE, "#5e1650"), (22, 93, 0.9), (106, 93, 0.9), (92, 100, 0.7), (36, 102, 0.6))
         + ground("#43123f", 99) + flat(dots((26, 30, 1.6), (48, 14, 2), (104, 34, 2), (78, 12, 1.4)), GOLD))
 
 

@@ -63,13 +63,15 @@ def abduction():
             + inked(dots((18, 74, 2.8), (30, 77, 2.8), (43, 77, 2.8), (55, 74, 2.8)), GOLD, 1.4))
     small_beak = solid("M85 77Q91 73 102 79Q94 86 86 83Z", "#ffab2e", THIN)
     return Mollark(
-        colour="#8ff05c", figure="M74 35C98 35 106 50 104 66C102 90 88 103 68 103C48 103 40 88 41 68C42 48 52 35 74 35Z",
+        colour="#8ff05c",
+        figure="M74 35C98 35 106 50 104 66C102 90 88 103 68 103C48 103 40 88 41 68C42 48 52 35 74 35Z",
         feelers=(("M66 40Q64 26 56 20", 54, 18), ("M84 40Q86 28 93 24", 95, 22)),
         bobble=inked(circle(0, 0, 6), WHITE) + pupil(1, 0, 2.8),
         tail=fading("M28 80H44L52 112H28L21 100Z", "#fff59e"), shell=hull, eyes=both_eyes(almond),
         beak=small_beak, sleeping_beak=small_beak,
         backdrop=sky("#2a1260", "#8f2f9e") + STARS + flat("M56 6H84L104 106H30Z", "#d9ffb8", 0.3)
-        + placed(saucer(), 108, 44, 0.5, 20) + ground("#3d1a5e", 104) + line(ellipse(64, 114, 28, 6), "#b8ff8f", 2, 0.6))
+        + placed(saucer(), 108, 44, 0.5, 20) + ground("#3d1a5e", 104)
+        + line(ellipse(64, 114, 28, 6), "#b8ff8f", 2, 0.6))
 
 
 def zero_gravity():
@@ -92,7 +94,8 @@ def zero_gravity():
 
 def meteor_shower():
     colour = "#4fb8f0"
-    trail = (inked("M17 82Q8 62 12 44L19 52Q18 36 26 24L32 38Q36 24 46 14Q46 30 52 36L57 30Q62 48 58 66Z", fade("#ff5fb8", "#ff9326", GOLD), 3)
+    trail = (inked("M17 82Q8 62 12 44L19 52Q18 36 26 24L32 38Q36 24 46 14Q46 30 52 36L57 30Q62 48 58 66Z",
+                   fade("#ff5fb8", "#ff9326", GOLD), 3)
              + flat("M20 62L26 40L33 48L42 32L50 52Z", "#fff3a8"))
     rock = "M14 66L20 52L34 45L50 49L60 64L57 81L43 91L25 87Z"
     helmet = (solid("M53 66Q48 34 76 33Q98 33 102 52Q80 45 66 53Q62 60 63 72Q56 74 53 66Z", WHITE)
@@ -102,20 +105,23 @@ def meteor_shower():
         bobble=solid(star(0, 0, 8, 4), GOLD, THIN), behind=trail,
         shell=shell("#9e6a55", rock, flat(dots((22, 63, 3), (29, 83, 2.6), (49, 54, 2.2)), "#5e3a3f")),
         eyes=eyes(4.6, (3, 1.5), over=lid(colour, 12)), beak=OPEN_BEAK, worn=helmet,
-        backdrop=sky("#5e1f70", "#e8666b") + line("M96 20L106 40M108 48L116 64M102 74L110 92M12 74L18 88", "#ffcf7a", 2, 0.7)
+        backdrop=sky("#5e1f70", "#e8666b")
+        + line("M96 20L106 40M108 48L116 64M102 74L110 92M12 74L18 88", "#ffcf7a", 2, 0.7)
         + flat(dots((106, 40, 3), (116, 64, 2.4), (110, 92, 3), (18, 88, 2.2)), "#fff3c4")
         + ground("#5e2233", 102, 102, "L30 98L40 106H84L96 97L"))
 
 
 def solar_flare():
     corona = "".join(placed(inked("M-8-28Q-8-38 2-46Q1-37 8-28Z", FIRE), 70, 70, 1, 30 * i + 15) for i in range(-3, 4))
-    drink = (line("M1-4L4-15H9", INK, 2) + solid("M-6-7H6L4 8H-4Z", "#5ff0d0", THIN) + inked(circle(-6, -7, 3.2), "#fff04f", 1.6))
+    drink = (line("M1-4L4-15H9", INK, 2) + solid("M-6-7H6L4 8H-4Z", "#5ff0d0", THIN)
+             + inked(circle(-6, -7, 3.2), "#fff04f", 1.6))
     return Mollark(
         colour="#ffd93f", belly="#fff7c9", feelers=TALL, behind=corona,
         bobble=solid(star(0, 0, 8, 5, 8), "#fff04f", 1.8), tail="",
         shell=solid(star(*SHELL, 29, 21, 12), GOLD, THIN) + shell("#ff6a2e", circle(*SHELL, 21), groove="#fff3a8"),
         eyes=shades("#a8145e"), beak=OPEN_BEAK, held=placed(drink, 76, 94, 0.95, 10),
-        backdrop=sky("#e8452e", "#ffb04f") + flat(rays(64, 64, 64, 12), "#fff7c9", 0.25) + ground("#c9662f", 104, 100, "Q50 94")
+        backdrop=sky("#e8452e", "#ffb04f") + flat(rays(64, 64, 64, 12), "#fff7c9", 0.25)
+        + ground("#c9662f", 104, 100, "Q50 94")
         + line("M28 108l8 3 6-3M84 112l8-4 8 2", "#8f3f22", 1.6))
 
 
@@ -130,27 +136,32 @@ def total_eclipse():
         markings=line("M68 87Q84 90 97 85M62 95Q78 98 92 93", "#231a52", 3.4) + mask,
         shell=ring + shell("#231a52", circle(*SHELL, 22), groove="#7f6fd6") + inked(sparkles((22, 50, 10)), WHITE, 1.4),
         eyes=eyes(4.2, (-3.5, 0.5)), sleeping_eyes=closed_eyes(WHITE), worn=cap,
-        backdrop=sky("#4a3fa8", "#b86fc4", "#ffc46b") + STARS + ground("#5e2a55", 96, 92, "L22 96L28 104H88L96 84H112L"))
+        backdrop=sky("#4a3fa8", "#b86fc4", "#ffc46b") + STARS
+        + ground("#5e2a55", 96, 92, "L22 96L28 104H88L96 84H112L"))
 
 
 def planet_pool():
     def pool_ball(colour):
-        return solid(circle(0, 0, 6.5), colour, THIN) + flat(circle(0.5, -0.5, 3), WHITE) + flat(circle(0.5, -0.5, 1.2), INK)
+        return (solid(circle(0, 0, 6.5), colour, THIN) + flat(circle(0.5, -0.5, 3), WHITE)
+                + flat(circle(0.5, -0.5, 1.2), INK))
 
     colour = "#ff8f8f"
     globe = solid(circle(0, 0, 21), "#4fd6e8") + line(spiral(0, -2, 16, 1.75), INK, 2.6)
     ring = cord("M-20-7Q-31-2-29 3Q-20 12 8 9Q30 5 29-3Q28-7 20-8", GOLD, 4)
     bowler = (solid("M60 43Q59 24 77 24T94 43Z", "#39336e") + flat(box(61.5, 36, 31, 5), "#2fc97f")
               + solid("M52 42Q77 48 102 42Q102 50 77 50T52 42Z", "#39336e"))
-    cue = cord("M44 104L114 82", "#f0c98a", 2.6, 1.8) + line("M44 104L60 99", WOOD, 2.8) + line("M112 82.6L114 82", "#4fd6e8", 2.8)
+    cue = (cord("M44 104L114 82", "#f0c98a", 2.6, 1.8) + line("M44 104L60 99", WOOD, 2.8)
+           + line("M112 82.6L114 82", "#4fd6e8", 2.8))
     monocle = cord(circle(75, 63, 11), GOLD, 1.6, 1.2)
     return Mollark(
         colour=colour, belly=WHITE, feelers=(("M64 42Q58 30 53 24", 51, 21), ("M88 42Q94 34 97 29", 98, 26)),
         bobble=pool_ball("#39336e"), other_bobble=pool_ball(RED), tail="",
-        shell=placed(globe + ring, 37, 67, 0.98, -22), eyes=both_eyes(eyeball() + pupil(2.5, 1), line("M-7 1Q0-5 7 2", INK, 3)),
+        shell=placed(globe + ring, 37, 67, 0.98, -22),
+        eyes=both_eyes(eyeball() + pupil(2.5, 1), line("M-7 1Q0-5 7 2", INK, 3)),
         worn=bowler + monocle, held=cue,
         backdrop=sky("#1fa86f", "#0a5245") + STARS + ground(WOOD, 106) + flat(circle(92, 106, 8), INK)
-        + placed(ringed(flat(circle(0, 0, 5), "#ffb04f"), 5, "#fff0c9", 1.4), 110, 48, 1, -20) + flat(circle(30, 101, 5), "#b88fff"))
+        + placed(ringed(flat(circle(0, 0, 5), "#ffb04f"), 5, "#fff0c9", 1.4), 110, 48, 1, -20)
+        + flat(circle(30, 101, 5), "#b88fff"))
 
 
 def supernova():
@@ -159,24 +170,28 @@ def supernova():
     microphone = cord("M86 99L100 93", "#39336e", 3.6, 1.8) + placed(ball(STEEL, 6), 104, 91)
     return Mollark(
         colour="#ff4fb0", belly="#ffd0ec", behind=mohawk, tail="",
-        feelers=(("M62 46Q50 38 42 30", 39, 27), ("M90 50Q100 48 105 44", 107, 42)), bobble=inked(sparkles((0, 0, 9)), WHITE, 1.8),
+        feelers=(("M62 46Q50 38 42 30", 39, 27), ("M90 50Q100 48 105 44", 107, 42)),
+        bobble=inked(sparkles((0, 0, 9)), WHITE, 1.8),
         shell=burst + shell("#fff0a8", circle(*SHELL, 19), groove="#e0289e"),
         eyes=both_eyes(inked(star(0, 0, 14, 8), "#5ff0ff") + flat(circle(0, 0.5, 6.2), WHITE) + pupil(1, 0.5, 3.8)),
         beak=OPEN_BEAK, held=microphone,
         backdrop=sky("#3d148f", "#7f1fb8") + flat(rays(64, 64, 64, 9), "#ff9ae6", 0.3) + glow(64, 62, 56, WHITE, 0.8)
-        + STARS + ground("#231257", 106) + flat(dots((34, 111, 2.4), (94, 111, 2.4), (46, 118, 2.4), (82, 118, 2.4)), GOLD))
+        + STARS + ground("#231257", 106)
+        + flat(dots((34, 111, 2.4), (94, 111, 2.4), (46, 118, 2.4), (82, 118, 2.4)), GOLD))
 
 
 def big_crunch():
     colour = "#4a3fc4"
     bitten = "M40 45A23 23 0 1 0 60 68Q53 68 53 61Q45 62 46 54Q38 53 40 45Z"
-    galaxy = (solid(bitten, "#2a1666") + line(spiral(36, 70, 17, 1.75, 90), "#ff7fd4", 4.5) + line(spiral(36, 70, 17, 1.75, 90), WHITE, 1.4)
+    galaxy = (solid(bitten, "#2a1666") + line(spiral(36, 70, 17, 1.75, 90), "#ff7fd4", 4.5)
+              + line(spiral(36, 70, 17, 1.75, 90), WHITE, 1.4)
               + flat(sparkles((24, 55, 3)), WHITE))
     maw = (inked("M78 73H108L104 94H84Z", "#3d0f3d") + flat("M84 75h5v6h-5zM91 75h5v6h-5z", WHITE)
            + solid("M77 80Q86 94 108 92Q102 102 88 100Q76 94 77 80Z", "#ffab2e", THIN)
            + solid("M77 75Q88 65 104 68Q112 70 114 76Q94 73 78 79Z", "#ffab2e", THIN))
     morsel = solid(circle(107, 84, 6.5), "#4fc4ff", THIN) + flat("M103 81q4-3 5 1t-3 4zM109 86l3-1-1 4z", "#5fd18a")
-    toque = merged(dots((64, 29, 8), (76, 24, 10), (88, 29, 8)) + box(63, 30, 26, 14), WHITE) + line("M64 38H88", "#b9abf0", 1.8)
+    toque = (merged(dots((64, 29, 8), (76, 24, 10), (88, 29, 8)) + box(63, 30, 26, 14), WHITE)
+             + line("M64 38H88", "#b9abf0", 1.8))
     fork = cord("M30 52L26 34M20 24l1.5 8q5 4 9-2L29 22M24.5 23L26 33", STEEL, 2, 1.7)
     return Mollark(
         colour=colour, belly="#8f7ff0", figure=circle(70, 71, 33), behind=placed(fork, 3, 1),

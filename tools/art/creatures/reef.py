@@ -27,7 +27,8 @@ def bubble_burp():
 def kelp_tangle():
     colour = "#c9e850"
     weed = "#1fa860"
-    fringe = solid("M52 52Q54 34 76 36Q98 36 102 52Q95 54 91 46Q88 54 82 47Q74 56 70 48Q66 54 64 66Q60 76 63 84Q52 76 56 64Z", weed)
+    fringe = solid("M52 52Q54 34 76 36Q98 36 102 52Q95 54 91 46Q88 54 82 47Q74 56 70 48"
+                   "Q66 54 64 66Q60 76 63 84Q52 76 56 64Z", weed)
     wraps = cord("M17 56Q34 74 56 80M20 84Q40 92 60 96Q80 98 96 86", "#2fc97f", 4, 1.8)
     knot = strewn(solid(LEAF, "#2fc97f", THIN), (104, 86, 0.9, -15), (101, 94, 0.9, 50))
     return Mollark(
@@ -45,11 +46,13 @@ def ink_spill():
     colour, sepia = "#fff0d6", "#5a45d6"
     spill = solid("M14 62Q17 44 37 44Q52 44 58 58Q56 66 52 60Q48 54 46 62Q43 68 41 60Q38 53 33 58Q30 63 27 58"
                   "Q24 56 23 76Q19 82 17 76Z", sepia, THIN)
-    pot = placed(solid("M-9 0V-12L-5-15V-19H5V-15L9-12V0Z", sepia, THIN) + flat(box(-6, -10, 12, 7, 1), WHITE), 21, 30, 1, 130)
+    pot = placed(solid("M-9 0V-12L-5-15V-19H5V-15L9-12V0Z", sepia, THIN) + flat(box(-6, -10, 12, 7, 1), WHITE), 21,
+                 30, 1, 130)
     beret = (cord("M74 31l2-6", RED, 2.5, 1.8) + solid("M52 48Q48 32 74 30Q100 29 100 42Q84 42 62 52Z", RED))
     brush = (cord("M84 100L108 56", WOOD, 3, 1.8) + cord("M106 60L108 56", STEEL, 4, 1.8)
              + placed(solid(DROP, "#6a55e0", THIN), 111, 48, 1, 22))
-    moustache = flat("M92 80Q84 79 80 84Q76 86 75 81Q72 91 82 90Q90 89 92 84Q96 90 103 88Q109 85 106 80Q103 86 92 80Z", INK)
+    moustache = flat("M92 80Q84 79 80 84Q76 86 75 81Q72 91 82 90Q90 89 92 84Q96 90 103 88"
+                     "Q109 85 106 80Q103 86 92 80Z", INK)
     return Mollark(
         colour=colour, belly=WHITE, figure=PEAR, feelers=(("M62 40Q58 28 51 25", 48, 23), TALL[1]),
         bobble=merged(scallop(0, 0, 4, 5), "#6a55e0", 2), behind=brush + pot,
@@ -58,21 +61,24 @@ def ink_spill():
         + strewn(solid(DROP, sepia, THIN), (27, 98, 0.7), (39, 104, 0.55)),
         tail="", eyes=eyes(4.8, (2, 2.5), over=lid("#e3c9f0", -4)), worn=moustache + beret,
         backdrop=sky("#8fe8e0", "#3fb0c4") + ground(sepia, 100, 104, "Q28 92 44 104T80 102Q98 96")
-        + flat(star(28, 34, 11, 6, 7) + dots((42, 16, 3), (14, 52, 2.4), (106, 32, 4), (114, 80, 3), (72, 10, 2)), sepia, 0.7))
+        + flat(star(28, 34, 11, 6, 7) + dots((42, 16, 3), (14, 52, 2.4), (106, 32, 4), (114, 80, 3), (72, 10, 2)),
+               sepia, 0.7))
 
 
 def jelly_jam():
     def signal(lamp):
         return inked(box(-6.5, -6.5, 13, 13, 3), "#39336e") + flat(circle(0, 0, 4), lamp)
 
-    bell = (solid("M48 48Q48 22 76 22Q104 22 103 48Q98 54 93 48Q87 54 81 48Q75 54 69 48Q63 54 58 48Q52 54 48 48Z", "#ff7fd4")
+    bell = (solid("M48 48Q48 22 76 22Q104 22 103 48Q98 54 93 48Q87 54 81 48"
+                  "Q75 54 69 48Q63 54 58 48Q52 54 48 48Z", "#ff7fd4")
             + flat(dots((66, 33, 4), (82, 30, 2.6), (91, 38, 3.4), (76, 41, 2.2), (57, 42, 2)), "#ffd9f4"))
     stingers = cord("M24 84q-5 6 0 11M34 88q-5 6 0 11t0 9M45 90q-4 6 0 10t-1 9", "#ffb0e6", 2.6, 1.8)
     return Mollark(
         colour="#c9b0ff", feelers=(("M60 34Q54 26 48 26", 44, 25), ("M82 28L84 20", 85, 18)),
         bobble=signal("#ff4d5e"), other_bobble=signal("#4dff9a"), tail=stingers,
         shell=shell("#5fe8e0", scallop(*SHELL, 22, 13), shell_spots(WHITE), "#1f6f9e"),
-        eyes=both_eyes(eyeball() + pupil(-3, 2, 3.2), eyeball() + pupil(-3, -2, 3.2)), worn=cord("M61 50q-4 7 0 12t-1 12M103 48q5 5 2 10t3 9", "#ffb0e6", 2.2, 1.6) + bell,
+        eyes=both_eyes(eyeball() + pupil(-3, 2, 3.2), eyeball() + pupil(-3, -2, 3.2)),
+        worn=cord("M61 50q-4 7 0 12t-1 12M103 48q5 5 2 10t3 9", "#ffb0e6", 2.2, 1.6) + bell,
         backdrop=sky("#2a3fa8", "#4a1f8f") + glow(64, 64, 60, "#ff9ae6", 0.4)
         + strewn(jellyfish("#ff9ae6"), (22, 40, 0.8, -15), (110, 84, 0.8, 10), (64, 12, 0.6), (92, 104, 0.7))
         + strewn(jellyfish("#7ff0ff"), (112, 46, 0.7, 15), (16, 88, 0.6)))
@@ -98,12 +104,14 @@ def shipwreck():
             + inked(circle(*SHELL, 16), "#f0c98a") + line(spiral(*SHELL, 13, 1.5), INK, 2.6))
     hat = (solid("M46 38Q56 42 60 31Q76 14 92 31Q96 42 107 37Q104 52 77 48Q50 53 46 38Z", "#3d3570")
            + line("M52 44Q60 48 77 45Q96 47 101 43", GOLD, 1.8) + line("M69 40L83 32M69 32L83 40", WHITE, 1.8)
-           + flat(circle(76, 32, 4.6) + box(73.5, 34, 5, 4.5), WHITE) + flat(dots((74.2, 32, 1.2), (77.8, 32, 1.2)), INK))
+           + flat(circle(76, 32, 4.6) + box(73.5, 34, 5, 4.5), WHITE)
+           + flat(dots((74.2, 32, 1.2), (77.8, 32, 1.2)), INK))
     patch = line("M80 48L93 58", INK, 2.4) + solid(ellipse(94, 62, 7, 9.5), "#3d3570", THIN)
     hook_beak = (solid("M87 79H99Q97 88 89 85Z", "#c9c2dd", THIN)
                  + solid("M85 74Q90 66 101 70Q112 75 106 88Q103 79 87 80Z", "#ffe9b8", THIN))
     return Mollark(
-        colour="#ff6a55", tail=feathers("#3f9fff"), belly=WHITE, bobble=solid(circle(0, 0, 5.5), GOLD, THIN) + line("M0-2V2", "#b9743c", 2),
+        colour="#ff6a55", tail=feathers("#3f9fff"), belly=WHITE,
+        bobble=solid(circle(0, 0, 5.5), GOLD, THIN) + line("M0-2V2", "#b9743c", 2),
         feelers=(("M62 40Q58 28 52 24", 50, 22), ("M88 40Q90 28 93 24", 94, 21)),
         markings=line("M68 89Q82 91 93 88M62 96Q74 98 87 95", "#2f5fd0", 3), shell=helm,
         eyes=eyes(5.4, (2.5, 0)), beak=patch + hook_beak, sleeping_beak=patch + hook_beak, worn=hat,
@@ -114,7 +122,8 @@ def shipwreck():
 
 def iceberg():
     berg = "M12 74L17 52L24 54L33 24L43 40L48 36L60 64L56 86L38 96L20 90Z"
-    facets = flat("M33 27L42 42L47 40L57 64L46 58L36 46Z", "#7fcff5") + flat("M14 74L58 70L55 85L38 94L21 89Z", "#3f9fe8")
+    facets = (flat("M33 27L42 42L47 40L57 64L46 58L36 46Z", "#7fcff5")
+              + flat("M14 74L58 70L55 85L38 94L21 89Z", "#3f9fe8"))
     face = flat("M62 66Q60 48 74 48Q82 48 85 54Q90 46 97 50Q103 60 100 80Q96 99 72 101Q56 98 62 82Z", WHITE)
     cube = placed(solid(box(-5, -5, 10, 10, 2), "#c9f4ff", THIN) + line("M-2 0V-2H0", WHITE, 1.5), 0, 0, 1, 15)
     return Mollark(
@@ -127,7 +136,8 @@ def iceberg():
 
 
 def whirlpool():
-    swirl = "".join(placed(solid("M0-20Q14-32 26-18Q16-20 16-10Z", "#e0fbff", THIN), *SHELL, 0.92, 60 * i) for i in range(6))
+    swirl = "".join(placed(solid("M0-20Q14-32 26-18Q16-20 16-10Z", "#e0fbff", THIN), *SHELL, 0.92,
+                           60 * i) for i in range(6))
     cap = (solid("M61 40Q62 26 77 26T93 40Z", WHITE) + solid("M54 34Q77 41 100 34L96 48Q77 52 58 48Z", WHITE)
            + line("M59 43Q77 47 95 43", "#1f6fe0", 2.6))
     plug = (cord(dots((72, 92, 2.2), (78, 95, 2.2), (84, 96, 2.2), (90, 94, 2.2)), STEEL, 1.3, 1.2)
@@ -165,7 +175,8 @@ def kraken_hug():
              + flat(dots((76, 35, 2.6)), RED))
     return Mollark(
         colour=colour, belly="#f5a8f0",
-        feelers=(("M64 44Q56 32 50 26", 48, 23), ("M86 44Q94 38 98 32", 100, 29)), bobble=placed(solid(HEART, RED, THIN), 0, 0, 0.9),
+        feelers=(("M64 44Q56 32 50 26", 48, 23), ("M86 44Q94 38 98 32", 100, 29)),
+        bobble=placed(solid(HEART, RED, THIN), 0, 0, 0.9),
         behind=placed(arm, 34, 56, 0.8, -20, True) + placed(arm, 97, 85, 0.88, 21, True),
         tail=placed(arm, 46, 94, 0.8, -100, True), wing=placed(arm, 56, 88, 0.7, 105),
         shell=shell("#1fc9b0", pattern=shell_spots("#d6fff0")),

@@ -62,7 +62,8 @@ def reef_skyline():
     ripples = "M0 0H720V12" + "q-22 12-45 0" * 16 + "Z"
     wreck = (flat("M-52-14H22L28-26H56L44 16H-36ZM-8-14V-72H-4V-14ZM-28-60H16V-57H-28ZM-24-56H12Q4-42 12-28L0-33L-8-26"
                   "L-22-30Q-30-42-24-56Z", "#0d7688") + flat(dots((-24, -2, 3), (-6, -2, 3), (12, -2, 3)), "#6fe3dc"))
-    far_reef = "M0 250V150Q30 128 58 156Q96 140 120 178Q190 170 250 204Q360 186 460 204Q540 176 620 180Q670 132 720 150V250Z"
+    far_reef = ("M0 250V150Q30 128 58 156Q96 140 120 178Q190 170 250 204Q360 186 460 204"
+                "Q540 176 620 180Q670 132 720 150V250Z")
     near_reef = "M0 250V196Q60 176 130 198Q220 226 360 226T590 204Q660 180 720 198V250Z"
     return (flat(box(0, 0, WIDTH, HORIZON), fade("#1fb9bd", "#0f8fa6", "#0e87a0", "#3fd0c4"))
             + glow(360, 110, 200, "#075278", 0.8) + fading(sunbeams, "#eaffd9", 0.5) + flat(ripples, "#c9fff0", 0.5)
@@ -87,8 +88,8 @@ def reef_ground():
 def desert_skyline():
     globe = (flat(circle(0, 0, 42), fade("#ffe9b0", "#f5a04f", "#c9573f"))
              + line("M-36-17Q0-9 36-17M-39 6Q0 15 39 6M-29 26Q0 32 29 26", "#c9573f", 4, 0.45))
-    far_mesas = ("M0 250V150H34L46 186H84L98 132H146L156 166H176L192 204H300L310 190H350L362 206H500L516 172H556L568 196"
-                 "H620L636 138H690L702 170H720V250Z")
+    far_mesas = ("M0 250V150H34L46 186H84L98 132H146L156 166H176L192 204H300L310 190H350L362 206H500L516 172"
+                 "H556L568 196H620L636 138H690L702 170H720V250Z")
     dunes = "M0 250V206Q90 176 200 210T420 214T600 206T720 196V250Z"
     near_dunes = "M0 250V226Q120 204 260 230T520 228T720 222V250Z"
     cactus = (line("M0 0V-34M0-10Q-12-10-12-24M0-16Q11-16 11-28", "#57201f", 6)
@@ -97,10 +98,12 @@ def desert_skyline():
             + flat(_specks(6, 50, 4, 4, 716, 120), "#ffe9c2", 0.7)
             + flat(sparkles((206, 80, 6), (60, 50, 5), (490, 72, 4)), "#ffe9c2")
             + glow(570, 116, 100, "#ffb45c", 0.4) + placed(ringed(globe, 42, "#ffe2a0", 7), 570, 116, 0.92, -20)
-            + flat(circle(128, 88, 15), fade("#ffe4d1", "#e88f78")) + flat(dots((123, 84, 3.5), (134, 93, 2.4)), "#d17a68")
+            + flat(circle(128, 88, 15), fade("#ffe4d1", "#e88f78"))
+            + flat(dots((123, 84, 3.5), (134, 93, 2.4)), "#d17a68")
             + fading("M180 120H192L208 180H164Z", "#b8ffdf", 0.7) + placed(saucer(), 186, 116, 0.8, -6)
             + flat(far_mesas, "#a83e2a") + flat(dunes, fade("#f0a03c", "#b8542a"))
-            + strewn(cactus, (118, 220, 1.3), (604, 226, 1.2), (40, 222, 0.9), (680, 222, 1)) + flat(near_dunes, "#6b2820"))
+            + strewn(cactus, (118, 220, 1.3), (604, 226, 1.2), (40, 222, 0.9), (680, 222, 1))
+            + flat(near_dunes, "#6b2820"))
 
 
 def desert_ground():
@@ -114,7 +117,8 @@ def postcard(skyline, ground_colour, residents):
     """The whole skyline in a frame, with three of the world's mollarks in front."""
     width, height = POSTCARD
     inset = 10
-    view = placed(skyline + flat(box(0, HORIZON - 2, WIDTH, 34), ground_colour), inset, inset, (width - 2 * inset) / WIDTH)
+    view = placed(skyline + flat(box(0, HORIZON - 2, WIDTH, 34), ground_colour), inset, inset,
+                  (width - 2 * inset) / WIDTH)
     places = ((92, 88, 0.75), (290, 88, 0.75), (176, 56, 1))
     crowd = "".join(flat(ellipse(x + 64 * scale, y + 123 * scale, 34 * scale, 4), INK, 0.4)
                     + placed(mollark.standing(), x, y, scale) for mollark, (x, y, scale) in zip(residents, places))
