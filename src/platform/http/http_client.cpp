@@ -43,8 +43,8 @@ http_response read_response(QNetworkReply& reply)
     // Errors up to this one are the connection's: a status line may have come, but not the whole body.
     const bool broken = reply.error() != QNetworkReply::NoError && reply.error() <= QNetworkReply::UnknownProxyError;
     const int status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    if (reply.error() == QNetworkReply::OperationCanceledError)
-        return {.transport_error = "The server did not answer in time."};
+    if (reply.error() == QNetworkReply::OperationCanceledError || reply.bytesAvailable() > largest_answer)
+        return {.transport_error = "The answer took too long or was too large."};
     if (broken || status == 0)
         return {.transport_error = reply.errorString().toStdString()};
     return {.status = status, .body = reply.readAll().toStdString()};
@@ -97,7 +97,15 @@ public:
     explicit transport(QUrl server) : m_server(std::move(server)) {}
     transport(const transport&) = delete;
     transport& operator=(const transport&) = delete;
-    ~transport() { delete m_network; }
+
+    ~transport()
+    {
+        if (!m_network)
+            return;
+        for (QNetworkReply* reply : m_network->findChildren<QNetworkReply*>())
+            reply->disconnect();
+        delete m_network;
+    }
 
     const QUrl& server() const { return m_server; }
     bool is_congested() const { return !m_rest.hasExpired(); }

@@ -1,0 +1,137 @@
+#include "core/game.h"
+#include "core/save/record_storage.h"
+#include "core/save/save_data_json_serializer.h"
+#include "core/time/network_time.h"
+#include "services/cloud/cloud_save_service_interface.h"
+#include "services/cloud/cloud_services.h"
+#include "services/cloud/periodic_upload.h"
+#include "services/cloud/server_reward.h"
+#include "support/connected_services.h"
+#include "support/scripted_server.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using namespace mollarks;
+using downloaded = platform::result<std::optional<cloud_save_service_interface::download_result>>;
+
+class cloud_save : public support::connected_services {
+protected:
+    cloud_save()
+    {
+        network_time::instance().set_timestamp(engine::date_time(std::chrono::seconds(1'800'000'000)));
+        application::instance().initialize_save_data();
+        finish(cloud_services::yield_initialize({}, {}));
+    }
+
+    static cloud_save_service_interface& service() { return application::instance().cloud_save_service(); }
+
+    static platform::result<> upload(bool allow_creation)
+    {
+        return answer_of([&](auto done) { service().upload_save_data(game::record(), allow_creation, done); });
+    }
+
+    static downloaded download()
+    {
+        return answer_of<downloaded>([](auto done) { service().download_save_data(done); });
+    }
+
+    static void switch_on_for_a_new_account()
+    {
+        sign_up();
+        game::record().cloud_save_data.enabled = true;
+        ASSERT_TRUE(upload(true).ok());
+    }
+};
+
+TEST_F(cloud_save, needs_an_account_and_leave_to_create_the_copy)
+{
+    EXPECT_EQ(upload(true).error(), "not signed in");
+    sign_up();
+    EXPECT_EQ(upload(false).error(), "no user");
+    EXPECT_EQ(game::record().cloud_save_data.last_sync_time, engine::minimum_date);
+    EXPECT_FALSE(download().value());
+}
+
+TEST_F(cloud_save, brings_back_the_record_and_its_summary_packed_or_not)
+{
+    sign_up();
+    game::common().crystals = 5'000'000'000;
+    game::common().unlocked_worlds = {0, 2};
+    for (const bool compressed : {false, true}) {
+        game::config().use_firestore_save_data_compression = compressed;
+        ++game::common().power_crystals;
+        ASSERT_TRUE(upload(true).ok());
+
+        const auto copy = download().value().value();
+        EXPECT_EQ(copy.json_save_data, save_data_json_serializer::serialize(game::record()));
+        EXPECT_EQ(copy.meta_data.golden_coins, 705'032'704);
+        EXPECT_EQ(copy.meta_data.energy_coins, game::common().power_crystals);
+        EXPECT_EQ(copy.meta_data.worlds_count, 2);
+        EXPECT_EQ(copy.meta_data.last_update_time, network_time::instance().get_time());
+    }
+}
+
+TEST_F(cloud_save, uploads_by_itself_only_after_the_cool_down)
+{
+    switch_on_for_a_new_account();
+    game::common().crystals = 77;
+    periodic_upload periodic;
+    const auto coins_in_the_cloud_after = [&](double seconds) {
+        network_time::instance().tick_delta_time2(seconds);
+        periodic.start_if_due();
+        play(1);
+        return download().value()->meta_data.golden_coins;
+    };
+    EXPECT_NE(coins_in_the_cloud_after(120), 77);
+    EXPECT_EQ(coins_in_the_cloud_after(1), 77);
+}
+
+TEST_F(cloud_save, a_deleted_copy_signs_out_and_switches_off_but_keeps_the_record)
+{
+    game::common().crystals = 77;
+    switch_on_for_a_new_account();
+    application::instance().subscribe_on_user_data_change();
+    application::instance().save_data_listeing = false;
+    ASSERT_TRUE(answer_of([](auto done) { service().delete_save_data(cloud_services::get_user_id(), done); }).ok());
+    play(10);
+    EXPECT_TRUE(cloud_services::is_signed_in());
+
+    application::instance().save_data_listeing = true;
+    play(10);
+    EXPECT_FALSE(cloud_services::is_signed_in());
+    EXPECT_FALSE(record_storage::load().cloud_save_data.enabled);
+    EXPECT_EQ(record_storage::load().common.crystals, 77);
+}
+
+TEST_F(cloud_save, a_server_reward_is_removed_only_once_it_is_paid_and_stored)
+{
+    struct reward_case {
+        std::string user;
+        std::string amount;
+        bool can_save;
+        std::int64_t paid;
+        std::size_t requests;
+    };
+    const reward_case cases[] = {
+        {"ada", "25", true, 25, 2}, {"", "25", true, 0, 0},       {"ada", "25", false, 0, 1},
+        {"ada", "0", true, 0, 1},   {"ada", "-5", true, 0, 1},    {"ada", "9223372036854775800", true, 0, 1},
+        {"ada", "2.5", true, 0, 1}, {"ada", "\"7\"", true, 0, 1},
+    };
+    for (const auto& reward : cases) {
+        SCOPED_TRACE(reward.amount);
+        support::scripted_server server;
+        server.answer(200, R"({"mind_crystals":)" + reward.amount + "}");
+        platform::connect(server.url());
+        game::common().crystals = 100;
+        application::instance().saving_allowed = reward.can_save;
+
+        finish(server_reward::check_for_rewards(reward.user));
+        play(0.1);
+        EXPECT_EQ(game::common().crystals, 100 + reward.paid);
+        EXPECT_EQ(server.requests().size(), reward.requests);
+    }
+}
+
+} // namespace

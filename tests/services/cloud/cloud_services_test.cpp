@@ -1,0 +1,64 @@
+#include "services/cloud/cloud_services.h"
+
+#include "engine/device.h"
+#include "services/account/user_id.h"
+#include "services/cloud/remote_config.h"
+#include "support/connected_services.h"
+
+namespace {
+
+using namespace mollarks;
+using cloud_services::credential_result;
+using enum credential_result;
+
+using cloud_services_test = support::connected_services;
+
+TEST_F(cloud_services_test, maps_each_refusal_of_the_server)
+{
+    const auto sign_in = &cloud_services::sign_in_with_email_and_password;
+    const auto create = &cloud_services::sign_up_with_email_and_password;
+    const std::tuple<decltype(sign_in), const char*, const char*, credential_result> cases[] = {
+        {sign_in, "ada@example.com", password, user_not_found},
+        {create, "   ", password, email_must_be_provideed},
+        {create, "ada\t@example.com", password, email_badly_formated},
+        {create, "ada@example.com", "", passport_must_be_provideed},
+        {create, "ada@example.com", "short", passport_is_invalid},
+        {create, " a da@example.com ", password, success},
+        {create, "ada@example.com", password, email_already_in_use},
+        {sign_in, "ada@example.com", "another password", passport_is_invalid},
+        {sign_in, "ada@example.com", password, success},
+    };
+    for (const auto& [call, email, typed, expected] : cases) {
+        const auto result = answer_of<credential_result>([&](auto done) { call(email, typed, done); });
+        EXPECT_EQ(cloud_services::name_of(result), cloud_services::name_of(expected)) << email << ' ' << typed;
+    }
+    EXPECT_EQ(cloud_services::get_user_email(), "ada@example.com");
+    EXPECT_TRUE(answer_of<bool>([](auto done) { cloud_services::reauthenticate("ada@example.com", password, done); }));
+    EXPECT_FALSE(answer_of<bool>([](auto done) { cloud_services::reauthenticate("bo@example.com", password, done); }));
+
+    engine::device::override_reachability(false);
+    EXPECT_EQ(answer_of<credential_result>([](auto done) { cloud_services::reset_password("ada@example.com", done); }),
+              unknown_error);
+}
+
+TEST_F(cloud_services_test, boots_on_defaults_without_a_network_and_tries_again_at_the_next_launch)
+{
+    engine::device::override_reachability(false);
+    finish(cloud_services::yield_initialize(std::chrono::hours(1), {{"word", "default"}}));
+    EXPECT_TRUE(remote_config::fetch_failed());
+    EXPECT_EQ(remote_config::get_string_value("word"), "default");
+
+    user_id offline;
+    finish(offline.request_backend_user_id_3());
+    EXPECT_EQ(offline.m_value, "");
+    EXPECT_EQ(offline.m_type, user_id::type::unknown);
+
+    engine::device::override_reachability(true);
+    user_id online;
+    finish(online.request_backend_user_id_3());
+    EXPECT_EQ(online.m_value, cloud_services::get_user_id());
+    EXPECT_EQ(online.m_type, user_id::type::backend);
+    EXPECT_FALSE(cloud_services::is_signed_in_with_email());
+}
+
+} // namespace
