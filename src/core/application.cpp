@@ -1,14 +1,22 @@
 #include "core/application.h"
 
 #include "core/save/record_storage.h"
-#include "core/save/save_data_json_serializer.h"
+#include "core/simulation/logic.h"
 #include "core/time/network_time.h"
 #include "engine/device.h"
 #include "framework/log/debug.h"
+#include "services/analytics/notifications.h"
+#include "services/cloud/cloud_save_service_interface.h"
 
 #include <algorithm>
 
 namespace mollarks {
+namespace {
+
+// Not destroyed at exit: routines and callbacks may still reach it while the process ends.
+application* m_instance = nullptr;
+
+} // namespace
 
 bool application::pending_reward_popup::is_any() const
 {
@@ -16,11 +24,25 @@ bool application::pending_reward_popup::is_any() const
                      time_warps_7d, time_warps_14d}) > 0;
 }
 
+application::application() = default;
+application::~application() = default;
+
 application& application::instance()
 {
-    // Never destroyed: routines and callbacks may still reach it while the process ends.
-    static auto* const m_instance = new application;
+    if (!m_instance)
+        m_instance = new application;
     return *m_instance;
+}
+
+void application::set_instance(std::unique_ptr<application> replacement)
+{
+    delete std::exchange(m_instance, replacement.release());
+}
+
+void application::first_time_initialize()
+{
+    // The reminders themselves come from the main screen.
+    notifications::instance().on_gather.subscribe(m_subscriptions, [] {});
 }
 
 void application::initialize_save_data()
@@ -47,7 +69,7 @@ bool application::save()
 std::optional<save_data> application::load_and_update_save_data_from_json_string(std::string_view text) const
 {
     try {
-        save_data record = save_data_json_serializer::deserialize(text);
+        save_data record = m_save_data_json_serializer.deserialize(text);
         record.version = save_data::current_version;
         return record;
     } catch (const damaged_record& damage) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/save/save_data.h"
+#include "core/save/save_data_json_serializer.h"
 #include "engine/geometry.h"
 
 #include <memory>
@@ -30,7 +30,13 @@ public:
         std::int64_t time_warps_14d = 0;
     };
 
+    application();
+    ~application();
+
     static application& instance();
+    static void set_instance(std::unique_ptr<application> replacement);
+
+    void first_time_initialize();
 
     // Loads or creates the record and applies its settings.
     void initialize_save_data();
@@ -59,9 +65,19 @@ public:
                              std::int64_t reality_crystals, std::int64_t no_ads_pass, std::int64_t time_warps_1d,
                              std::int64_t time_warps_7d, std::int64_t time_warps_14d);
 
+    // A mail to the support address that describes the device and the last ad; the safe form only names the system.
+    std::string get_mailus_url() const;
+    static std::string get_mailus_url_safe();
+    static std::string get_store_url();
+    static std::string get_store_write_review_url() { return get_store_url(); }
+    static std::string get_game_name() { return "Mollarks: Idle Game"; }
+    static bool support_sign_in_with_apple() { return false; }
+    static void show_intro() {}
+
     // A load replaces the contents, never the object, so subscriptions to the settings last.
     save_data data;
-    std::shared_ptr<mollarks::logic> logic; // set by the main screen
+    save_data_json_serializer m_save_data_json_serializer;
+    std::unique_ptr<mollarks::logic> logic; // set by the main screen
 
     bool saving_allowed = true;      // off while an account flow replaces or deletes the stored record
     bool save_data_listeing = true;  // off while the player deletes their own cloud copy
@@ -71,12 +87,25 @@ public:
     bool m_is_developer = false;
     engine::rect m_screen_safe_area;
 
-private:
-    application() = default;
+    // Diagnostics of the previous launch, which the main screen reports when they are set
+    bool m_prev_loading_system = false;
+    bool m_prev_loading_common = false;
+    bool m_prev_loading_world = false;
+    bool m_prev_corrupted_system = false;
+    bool m_prev_corrupted_common = false;
+    bool m_prev_corrupted_world = false;
 
+    // Not in use at present
+    float m_delta_seconds = 0;
+    bool common_was_corruped = false;
+    bool system_was_corruped = false;
+    bool world_was_corruped = false;
+
+private:
     void apply_settings();
 
-    std::shared_ptr<cloud_save_service_interface> m_cloud_save_service_interface;
+    std::unique_ptr<cloud_save_service_interface> m_cloud_save_service_interface;
+    subscriptions m_subscriptions;
 };
 
 } // namespace mollarks

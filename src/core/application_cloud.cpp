@@ -10,7 +10,7 @@ namespace mollarks {
 cloud_save_service_interface& application::cloud_save_service()
 {
     if (!m_cloud_save_service_interface)
-        m_cloud_save_service_interface = std::make_shared<document_cloud_save_service>();
+        m_cloud_save_service_interface = std::make_unique<document_cloud_save_service>();
     return *m_cloud_save_service_interface;
 }
 

@@ -234,13 +234,8 @@ void config::replace_unusable_values()
 {
     if (disaster_boost.values.empty())
         disaster_boost.values.push_back(fallback_disaster_boost);
-
-    // Both are divisors.
-    const config built_in;
-    for (const auto field : {&config::world_1_production_divider, &config::show_offer_on_start_every_session}) {
-        if (this->*field < 1)
-            this->*field = built_in.*field;
-    }
+    if (world_1_production_divider < 1)
+        world_1_production_divider = config().world_1_production_divider;
 }
 
 } // namespace mollarks

@@ -136,8 +136,8 @@ public:
 
     // Offers
     bool show_offer_on_start = true;
-    std::int64_t show_offer_on_start_every_session = 1;
-    std::int64_t special_offers_version = 0; // 0: rotating offers, 1: the first-time-buyer offer
+    std::int64_t show_offer_on_start_every_session = 1; // may be 0
+    std::int64_t special_offers_version = 0;            // 0: rotating offers, 1: the first-time-buyer offer
     std::int64_t start_offer_version = 1;
     std::int64_t min_offer_version = 1;
     std::int64_t max_offer_version = 4;

@@ -36,6 +36,12 @@ void network_time::tick_delta_time2(double delta_time_in_sec)
     m_time += std::chrono::round<engine::ticks>(std::chrono::duration<double>(delta_time_in_sec));
 }
 
+routine network_time::tick_delta_time(double delta_time_in_sec)
+{
+    tick_delta_time2(delta_time_in_sec);
+    co_return;
+}
+
 void network_time::set_timestamp(engine::date_time time)
 {
     debug::log("TIME:" + iso_date::write(time));

@@ -3,6 +3,8 @@
 #include "engine/clock.h"
 #include "engine/routine.h"
 
+#include <string>
+
 namespace mollarks {
 
 // The trusted clock that every timer of the game runs on, so that changing the device's date gains nothing.
@@ -17,7 +19,18 @@ public:
     engine::date_time get_time() const;
     std::int64_t get_unix_time() const;
 
+    // Asks each server in turn, for the configured number of tries, and then settles for the device's time.
+    routine sync_time(bool use_backend);
+    routine sync_time_using_cloud_functions();
+    routine sync_time_using_cloudflare_workers();
+    void fetch_from_using_cloud_functions_async(std::function<void(bool, const std::string&)> on_ready);
+
+    // Syncs once with the cloud function, then rests for a second.
+    routine update();
+
     void tick_delta_time2(double delta_time_in_sec);
+    routine tick_delta_time(double delta_time_in_sec);
+    routine tick() { return tick_delta_time(1); }
     void set_timestamp(engine::date_time time);
 
     // How the last sync ended. Neither holds while one is under way.
@@ -25,6 +38,9 @@ public:
     bool is_used_local_time() const { return m_used_local_time; }
 
 private:
+    routine try_each_source(bool use_backend, std::int64_t attempt);
+    bool accept_server_time(std::string_view milliseconds);
+
     engine::date_time m_time = engine::minimum_date;
     bool m_fetched = false;
     bool m_used_local_time = false;

@@ -9,11 +9,32 @@ namespace mollarks {
 // What every screen shares for the whole run. It is created on first use.
 class context {
 public:
+    enum class state {
+        card_scene,
+        movie_scene,
+        game_scene,
+        poster_scene,
+        wheel_of_fortune_scene,
+        main_menu,
+        shop,
+        options,
+    };
+
+    struct debug_t {
+        float strength = 0;
+        engine::vector3 velocity;
+    };
+
     static context& current();
+    static void set_current(std::unique_ptr<context> replacement);
 
     config m_config;
     events m_events;
     user_id m_user_id;
+
+    // Not in use at present
+    state m_state = state::card_scene;
+    debug_t debug;
 };
 
 } // namespace mollarks

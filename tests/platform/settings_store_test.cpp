@@ -1,0 +1,146 @@
+#include "platform/settings_store.h"
+
+#include "support/paths.h"
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <csignal>
+#include <fstream>
+
+using platform::settings_store;
+using platform::write_step;
+
+namespace {
+
+// A flush writes the file and then its spare copy, in five steps each.
+constexpr int steps_per_file = 5;
+constexpr int steps_per_flush = 2 * steps_per_file;
+constexpr int first_step_after_rename = static_cast<int>(write_step::sync_folder);
+
+platform::write_observer at_step(int step, std::function<void()> action)
+{
+    return [=, reached = 0](write_step) mutable {
+        if (reached++ == step)
+            action();
+    };
+}
+
+void disk_is_full()
+{
+    throw std::system_error(std::make_error_code(std::errc::no_space_on_device));
+}
+
+class settings_store_test : public testing::Test {
+protected:
+    settings_store_test() { EXPECT_TRUE(launch().flush({{"record", "old"}, {"receipt", "old"}})); }
+
+    settings_store launch() const { return settings_store(m_folder.path()); }
+    std::filesystem::path file(std::string_view name = "settings.dat") const { return m_folder.path() / name; }
+
+    void expect_next_launch_finds(const std::string& text) const
+    {
+        settings_store next = launch();
+        EXPECT_EQ(next.get_string("record"), text);
+        EXPECT_EQ(next.get_string("receipt"), text);
+        EXPECT_FALSE(next.take_damage_report());
+    }
+
+    const settings_store::changes m_renewal{{"record", "new"}, {"receipt", "new"}};
+    support::temporary_folder m_folder;
+};
+
+class flush_step_test : public settings_store_test, public testing::WithParamInterface<int> {
+protected:
+    static std::string survivor() { return GetParam() < first_step_after_rename ? "old" : "new"; }
+};
+
+INSTANTIATE_TEST_SUITE_P(settings_store, flush_step_test, testing::Range(0, steps_per_flush));
+
+} // namespace
+
+TEST_P(flush_step_test, a_kill_leaves_the_old_contents_or_the_new)
+{
+    settings_store store = launch();
+    store.observe_writes(at_step(GetParam(), [] { std::raise(SIGKILL); }));
+    EXPECT_EXIT(store.flush(m_renewal), testing::KilledBySignal(SIGKILL), "");
+
+    expect_next_launch_finds(survivor());
+    EXPECT_TRUE(launch().flush({{"record", "x"}, {"receipt", "x"}}));
+    expect_next_launch_finds("x");
+}
+
+TEST_P(flush_step_test, a_failure_is_reported_and_loses_nothing)
+{
+    settings_store store = launch();
+    store.set_string("consent", "given");
+    store.observe_writes(at_step(GetParam(), disk_is_full));
+
+    const bool only_the_spare_fails = GetParam() >= steps_per_file;
+    EXPECT_EQ(store.flush(m_renewal), only_the_spare_fails);
+    expect_next_launch_finds(survivor());
+
+    // What was set is tried again; what was handed to the failed flush is not.
+    EXPECT_TRUE(store.flush());
+    expect_next_launch_finds(only_the_spare_fails ? "new" : "old");
+    EXPECT_EQ(launch().get_string("consent"), "given");
+}
+
+TEST_F(settings_store_test, a_write_that_the_system_cuts_short_fails_the_flush)
+{
+    const auto flush_beyond_the_size_limit = [&] {
+        constexpr rlimit limit{1000, 1000};
+        std::signal(SIGXFSZ, SIG_IGN);
+        setrlimit(RLIMIT_FSIZE, &limit);
+        return launch().flush({{"record", std::string(2 * limit.rlim_max, 'x')}});
+    };
+    EXPECT_EXIT(std::_Exit(flush_beyond_the_size_limit()), testing::ExitedWithCode(false), "could not be stored");
+    expect_next_launch_finds("old");
+}
+
+TEST_F(settings_store_test, keeps_any_bytes_and_only_what_was_flushed)
+{
+    const std::string bytes("\xff\0\n\"", 4);
+    settings_store store = launch();
+    store.set_string("bytes", bytes);
+    store.set_string("empty", "");
+    store.delete_key("receipt");
+    ASSERT_TRUE(store.flush());
+    store.set_string("late", "1");
+
+    const settings_store next = launch();
+    EXPECT_EQ(next.get_string("bytes"), bytes);
+    EXPECT_TRUE(next.has_key("empty"));
+    EXPECT_FALSE(next.has_key("receipt"));
+    EXPECT_FALSE(next.has_key("late"));
+}
+
+TEST_F(settings_store_test, a_damaged_file_is_kept_aside_and_the_spare_copy_takes_over)
+{
+    const std::function<void()> damages[] = {
+        [&] { resize_file(file(), 0); },
+        [&] { resize_file(file(), file_size(file()) - 1); },
+        [&] { std::fstream(file()).seekp(-1, std::ios::end).put('?'); },
+    };
+    for (int number = 1; const auto& damage : damages) {
+        damage();
+        const auto damaged_size = file_size(file());
+
+        settings_store store = launch();
+        EXPECT_TRUE(store.take_damage_report());
+        EXPECT_FALSE(store.take_damage_report());
+        EXPECT_TRUE(store.flush());
+
+        expect_next_launch_finds("old");
+        EXPECT_EQ(file_size(file("settings.dat.damaged-" + std::to_string(number++))), damaged_size);
+    }
+}
+
+TEST_F(settings_store_test, the_spare_copy_does_not_bring_back_a_deleted_key)
+{
+    ASSERT_TRUE(launch().flush({{"record", std::nullopt}}));
+    resize_file(file(), 1);
+
+    EXPECT_FALSE(launch().has_key("record"));
+    EXPECT_TRUE(launch().has_key("receipt"));
+}
