@@ -43,7 +43,7 @@ http_response read_response(QNetworkReply& reply)
     // Errors up to this one are the connection's: a status line may have come, but not the whole body.
     const bool broken = reply.error() != QNetworkReply::NoError && reply.error() <= QNetworkReply::UnknownProxyError;
     const int status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    if (reply.error() == QNetworkReply::OperationCanceledError || reply.bytesAvailable() > largest_answer)
+    if (reply.error() == QNetworkReply::OperationCanceledError)
         return {.transport_error = "The answer took too long or was too large."};
     if (broken || status == 0)
         return {.transport_error = reply.errorString().toStdString()};
@@ -141,6 +141,8 @@ private:
         // A redirect could carry the token to another host.
         prepared.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
         prepared.setHeader(QNetworkRequest::ContentTypeHeader, QByteArray::fromStdString(request.content_type));
+        // Asking for no compression means that the size on the wire is the size in memory.
+        prepared.setRawHeader("Accept-Encoding", "identity");
         if (!request.token.empty())
             prepared.setRawHeader("Authorization", QByteArray::fromStdString("Bearer " + request.token));
 
