@@ -5,7 +5,9 @@
 #include "core/game.h"
 #include "platform/services/services.h"
 #include "services/analytics/analytics.h"
+#include "support/connected_services.h"
 #include "support/frames.h"
+#include "support/scripted_server.h"
 
 #include <gmock/gmock.h>
 
@@ -67,6 +69,8 @@ protected:
     network_time& m_clock = network_time::instance();
     std::shared_ptr<scripted_services> m_services = std::make_shared<scripted_services>();
 };
+
+using network_time_online = support::connected_services;
 
 } // namespace
 
@@ -141,4 +145,23 @@ TEST_F(network_time_test, follows_the_tick_and_not_the_device_unless_a_developer
 
     game::config().developer_build = true;
     EXPECT_EQ(game::now(), device_seconds + 500);
+}
+
+TEST_F(network_time_online, each_source_gets_the_time_from_the_backend)
+{
+    for (const bool use_backend : {true, false}) {
+        game::config().use_cloudflare_time = !use_backend;
+        finish(network_time::instance().sync_time(use_backend));
+        EXPECT_TRUE(network_time::instance().is_fetched()) << use_backend;
+    }
+}
+
+TEST_F(network_time_online, a_source_that_stays_silent_has_failed)
+{
+    support::scripted_server server;
+    server.stay_silent();
+    platform::connect(server.url());
+
+    finish(network_time::instance().sync_time(false));
+    EXPECT_TRUE(network_time::instance().is_used_local_time());
 }
