@@ -1,0 +1,104 @@
+#include "engine/qt/desktop_loop.h"
+
+#include <QGuiApplication>
+#include <QOffscreenSurface>
+#include <QOpenGLContext>
+#include <QOpenGLFunctions>
+
+#include <csignal>
+#include <ctime>
+#include <filesystem>
+
+namespace engine {
+namespace {
+
+constexpr double longest_frame_seconds = 5;
+constexpr double away_frame_seconds = 0.25;
+
+volatile std::sig_atomic_t s_told_to_end = 0;
+
+// This clock runs on while the machine sleeps.
+double seconds_since_boot()
+{
+    timespec now{};
+    clock_gettime(CLOCK_BOOTTIME, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+}
+
+bool has_gpu()
+{
+    // Asked first because merely loading an emulated OpenGL costs tens of megabytes.
+    std::error_code unreadable;
+    if (!std::filesystem::exists("/dev/dri", unreadable))
+        return false;
+
+    QOffscreenSurface surface;
+    surface.create();
+    QOpenGLContext context;
+    if (!context.create() || !context.makeCurrent(&surface))
+        return false;
+    const QByteArray renderer = reinterpret_cast<const char*>(context.functions()->glGetString(GL_RENDERER));
+    return !renderer.contains("llvmpipe") && !renderer.contains("softpipe") && !renderer.contains("Software");
+}
+
+} // namespace
+
+void desktop_loop::choose_renderer()
+{
+    if (!has_gpu())
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+}
+
+desktop_loop::desktop_loop(stage& shown)
+    : m_stage(shown), m_last_frame(seconds_since_boot()), m_next_frame(m_last_frame)
+{
+    m_timer.setSingleShot(true);
+    m_timer.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&m_timer, &QTimer::timeout, &m_timer, [this] { tick(); });
+    QObject::connect(qApp, &QCoreApplication::aboutToQuit, &m_timer, [this] { finish(); });
+    for (const int ending : {SIGINT, SIGTERM, SIGHUP})
+        std::signal(ending, [](int) { s_told_to_end = 1; });
+}
+
+int desktop_loop::run()
+{
+    m_stage.window().show();
+    schedule_next_frame();
+    return QCoreApplication::exec();
+}
+
+void desktop_loop::tick()
+{
+    const double now = seconds_since_boot();
+    double length = now - std::exchange(m_last_frame, now);
+    if (length > longest_frame_seconds) {
+        // The game pays for a sleep as time away, so the frame must not count it again.
+        m_stage.report_sleep();
+        length = 1.0 / m_stage.target_frame_rate;
+    }
+
+    const QWindow::Visibility visibility = m_stage.window().visibility();
+    m_stage.set_away(visibility == QWindow::Minimized || visibility == QWindow::Hidden);
+    m_stage.run_frame(length);
+
+    if (s_told_to_end || m_stage.quit_requested)
+        QCoreApplication::exit();
+    else
+        schedule_next_frame();
+}
+
+void desktop_loop::schedule_next_frame()
+{
+    const double now = seconds_since_boot();
+    m_next_frame =
+        std::max(now, m_next_frame + (m_stage.is_away() ? away_frame_seconds : 1.0 / m_stage.target_frame_rate));
+    m_timer.start(qRound((m_next_frame - now) * 1000));
+}
+
+void desktop_loop::finish()
+{
+    m_timer.stop();
+    m_stage.set_away(true);
+}
+
+} // namespace engine

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/qt/stage.h"
+
+#include <QTimer>
+
+namespace engine {
+
+// Runs the stage's frames on real time in a desktop window, until the player or the system ends the program.
+class desktop_loop {
+public:
+    // Picks the software renderer unless there is a real GPU. Call before the stage is made.
+    static void choose_renderer();
+
+    explicit desktop_loop(stage& shown);
+    int run();
+
+private:
+    void tick();
+    void schedule_next_frame();
+    void finish();
+
+    stage& m_stage;
+    QTimer m_timer;
+    double m_last_frame;
+    double m_next_frame;
+};
+
+} // namespace engine
