@@ -4,18 +4,29 @@
 #include <QFile>
 #include <QProcess>
 #include <QSaveFile>
+#include <QUrl>
 #include <QUuid>
 #include <fmt/core.h>
+
+#include <csignal>
 
 namespace backend {
 namespace {
 
 constexpr int sendmail_timeout_ms = 20'000;
 
+// A child inherits the signals that the server blocks, and could then not be stopped.
+void unblock_signals()
+{
+    sigset_t none;
+    sigemptyset(&none);
+    sigprocmask(SIG_SETMASK, &none, nullptr);
+}
+
 } // namespace
 
 mailer::mailer(const server_options& options)
-    : m_sendmail(options.sendmail), m_outbox(options.data_folder / "outbox"), m_clock(options.clock)
+    : m_sender("no-reply@" + QUrl(QString::fromStdString(options.public_url)).host().toStdString()), m_sendmail(options.sendmail), m_outbox(options.data_folder / "outbox"), m_clock(options.clock)
 {
     if (m_sendmail.empty())
         std::filesystem::create_directories(m_outbox);
@@ -23,11 +34,10 @@ mailer::mailer(const server_options& options)
 
 void mailer::send(const std::string& address, std::string_view subject, std::string_view text) const
 {
-    // Sendmail adds the sender that the operator has set up.
     const QDateTime date = QDateTime::fromMSecsSinceEpoch(m_clock().count()).toUTC();
-    const std::string mail = fmt::format("To: {}\nSubject: {}\nDate: {}\nMIME-Version: 1.0\n"
+    const std::string mail = fmt::format("From: Mollarks <{}>\nTo: {}\nSubject: {}\nDate: {}\nMIME-Version: 1.0\n"
                                          "Content-Type: text/plain; charset=utf-8\n\n{}",
-                                         address, subject, date.toString(Qt::RFC2822Date).toStdString(), text);
+                                         m_sender, address, subject, date.toString(Qt::RFC2822Date).toStdString(), text);
     if (m_sendmail.empty())
         file_in_outbox(mail);
     else
@@ -37,6 +47,7 @@ void mailer::send(const std::string& address, std::string_view subject, std::str
 void mailer::pipe_to_sendmail(const std::string& mail) const
 {
     QProcess sendmail;
+    sendmail.setChildProcessModifier(unblock_signals);
     // With -t the recipient comes from the header, so nothing that a client sent becomes an argument.
     sendmail.start(QString::fromStdString(m_sendmail), {"-t", "-i"});
     sendmail.write(mail.data(), std::ssize(mail));

@@ -19,6 +19,7 @@ private:
     void pipe_to_sendmail(const std::string& mail) const;
     void file_in_outbox(const std::string& mail) const;
 
+    std::string m_sender;
     std::string m_sendmail;
     std::filesystem::path m_outbox;
     clock_function m_clock;

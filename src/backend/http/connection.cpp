@@ -1,6 +1,5 @@
 #include "backend/http/connection.h"
 
-#include <fcntl.h>
 #include <poll.h>
 #include <sys/socket.h>
 
@@ -28,8 +27,10 @@ std::chrono::microseconds time_earned_by(std::size_t bytes)
 connection::connection(int socket, SSL_CTX* tls, const stop_signal& stop)
     : m_socket(socket), m_tls(tls ? SSL_new(tls) : nullptr, SSL_free), m_stop(stop)
 {
-    fcntl(m_socket, F_SETFL, O_NONBLOCK);
-    fcntl(m_socket, F_SETFD, FD_CLOEXEC);
+    if (tls && !m_tls) {
+        close(m_socket);
+        throw std::bad_alloc();
+    }
     if (m_tls) {
         SSL_set_fd(m_tls.get(), m_socket);
         SSL_set_accept_state(m_tls.get());

@@ -15,7 +15,7 @@ namespace backend {
 // own streams cannot do: they poll, and a client that sends a byte now and then holds them for ever.
 class connection : public byte_stream {
 public:
-    // Owns `socket`. `tls` may be null.
+    // Owns `socket`, which must be non-blocking. `tls` may be null.
     connection(int socket, SSL_CTX* tls, const stop_signal& stop);
     connection(const connection&) = delete;
     connection& operator=(const connection&) = delete;

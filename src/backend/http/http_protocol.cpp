@@ -85,8 +85,10 @@ httplib::Server::HandlerResponse explain_refusal(const httplib::Request&, httpli
     return httplib::Server::HandlerResponse::Unhandled;
 }
 
-void announce_closing(const httplib::Request&, httplib::Response& raw)
+// The library advertises ranges and keep-alive limits that do not hold here.
+void correct_headers(const httplib::Request&, httplib::Response& raw)
 {
+    raw.headers.erase("Accept-Ranges");
     raw.headers.erase("Keep-Alive");
     if (!request_consumed && !raw.has_header("Connection"))
         raw.set_header("Connection", "close");
@@ -115,7 +117,7 @@ http_protocol::http_protocol(request_handler handler) : m_handler(std::move(hand
     });
     set_exception_handler([](const auto&, auto& out, const std::exception_ptr&) { fill(out, malformed()); });
     set_error_handler(HandlerWithResponse(explain_refusal));
-    set_post_routing_handler(announce_closing);
+    set_post_routing_handler(correct_headers);
     set_default_headers({{"Cache-Control", "no-store"},
                          {"Referrer-Policy", "no-referrer"},
                          {"X-Content-Type-Options", "nosniff"},

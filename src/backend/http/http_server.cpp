@@ -1,13 +1,19 @@
 #include "backend/http/http_server.h"
 
 #include "backend/http/connection.h"
-#include "backend/http/connection_threads.h"
 #include "backend/log.h"
 
 #include <fmt/core.h>
+#include <poll.h>
 
 namespace backend {
 namespace {
+
+using namespace std::chrono_literals;
+
+// Below the usual limit of 1,024 descriptors. Further clients wait in the listening queue.
+constexpr std::size_t max_connections = 900;
+constexpr auto pause_when_full = 10ms;
 
 // The library's default would also let a second server share the port unnoticed.
 void allow_quick_restart(socket_t socket)
@@ -25,7 +31,6 @@ std::string host_in_url(const std::string& host)
 
 http_server::http_server(const server_options& options, request_handler handler) : http_protocol(std::move(handler))
 {
-    new_task_queue = [] { return new connection_threads; };
     if (!options.tls_certificate.empty() || !options.tls_key.empty())
         load_certificate(options);
     const int port = bind_port(options);
@@ -35,17 +40,15 @@ http_server::http_server(const server_options& options, request_handler handler)
 http_server::~http_server()
 {
     m_stop.raise();
-    // The library's `stop` does nothing until its loop has begun.
-    const socket_t listening = svr_sock_.exchange(INVALID_SOCKET);
-    shutdown(listening, SHUT_RDWR);
     if (m_listener.joinable())
         m_listener.join();
-    close(listening);
+    close(svr_sock_);
+    m_clients.clear();
 }
 
 void http_server::start()
 {
-    m_listener = std::thread([this] { listen_after_bind(); });
+    m_listener = std::thread([this] { accept_clients(); });
 }
 
 void http_server::load_certificate(const server_options& options)
@@ -72,10 +75,39 @@ int http_server::bind_port(const server_options& options)
 
     // The library queues only five clients; the sixth of a burst would wait a second.
     ::listen(svr_sock_, SOMAXCONN);
+    fcntl(svr_sock_, F_SETFL, O_NONBLOCK);
     return port;
 }
 
-bool http_server::process_and_close_socket(socket_t socket)
+void http_server::accept_clients()
+{
+    std::array<pollfd, 2> watched{{{svr_sock_, POLLIN}, {m_stop.descriptor(), POLLIN}}};
+    while (!m_stop.is_raised()) {
+        poll(watched.data(), watched.size(), -1);
+        m_clients.remove_if([](const auto& client) { return client.wait_for(0s) == std::future_status::ready; });
+        if (!m_stop.is_raised() && !accept_client())
+            std::this_thread::sleep_for(pause_when_full);
+    }
+}
+
+// False when the server is out of places, descriptors or threads; all of these come back.
+bool http_server::accept_client()
+{
+    if (m_clients.size() >= max_connections)
+        return false;
+    const int socket = accept4(svr_sock_, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
+    if (socket < 0)
+        return false;
+    try {
+        m_clients.push_back(std::async(std::launch::async, [this, socket] { serve(socket); }));
+        return true;
+    } catch (const std::system_error&) {
+        close(socket);
+        return false;
+    }
+}
+
+void http_server::serve(int socket)
 {
     try {
         connection client(socket, m_tls.get(), m_stop);
@@ -84,7 +116,6 @@ bool http_server::process_and_close_socket(socket_t socket)
     } catch (const std::exception& error) {
         log(fmt::format("a connection was dropped: {}", error.what()));
     }
-    return true;
 }
 
 } // namespace backend

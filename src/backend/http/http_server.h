@@ -4,12 +4,15 @@
 #include "backend/http/stop_signal.h"
 #include "backend/server_options.h"
 
+#include <future>
+#include <list>
 #include <memory>
 #include <thread>
 
 namespace backend {
 
-// Listens on a port and speaks HTTP, or HTTPS, with whoever connects.
+// Listens on a port and speaks HTTP, or HTTPS, with whoever connects. Each connection has a thread, so that an idle
+// server holds none and slow clients hold up nobody else.
 class http_server : private http_protocol {
 public:
     // Binds the port; clients wait until `start`.
@@ -22,11 +25,14 @@ public:
 private:
     void load_certificate(const server_options& options);
     int bind_port(const server_options& options);
-    bool process_and_close_socket(socket_t socket) override;
+    void accept_clients();
+    bool accept_client();
+    void serve(int socket);
 
     std::unique_ptr<SSL_CTX, decltype(&SSL_CTX_free)> m_tls{nullptr, SSL_CTX_free};
     std::string m_url;
     stop_signal m_stop;
+    std::list<std::future<void>> m_clients;
     std::thread m_listener;
 };
 

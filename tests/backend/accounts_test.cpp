@@ -1,0 +1,172 @@
+#include "backend/contract.h"
+
+#include <future>
+
+using support::api_client;
+using testing::HasSubstr;
+using testing::Not;
+
+namespace {
+
+support::reply post_reset_form(api_client& browser, const std::string& token, const std::string& encoded_password)
+{
+    return browser.send("POST", "/auth/reset", "token=" + token + "&password=" + encoded_password,
+                        {{"Content-Type", "application/x-www-form-urlencoded"}});
+}
+
+// The statuses of sign-ins that are all under way at once.
+std::vector<int> sign_in_together(const std::string& url, int devices, const std::string& password)
+{
+    std::vector<std::future<int>> attempts;
+    for (int i = 0; i < devices; ++i)
+        attempts.push_back(
+            std::async(std::launch::async, [&] { return api_client(url).sign_in("ada@example.com", password).status; }));
+    std::vector<int> statuses;
+    for (auto& attempt : attempts)
+        statuses.push_back(attempt.get());
+    return statuses;
+}
+
+} // namespace
+
+TEST_F(server_contract, every_sign_in_has_its_own_token)
+{
+    api_client guest(server.url());
+    EXPECT_EQ(guest.sign_in_anonymously().json()["email"], "");
+    api_client phone = signed_up("Ada@Example.com");
+    api_client tablet(server.url());
+    EXPECT_EQ(tablet.sign_in("ada@example.COM").json()["email"], "ada@example.com");
+    EXPECT_EQ(tablet.user_id, phone.user_id);
+    EXPECT_NE(guest.user_id, phone.user_id);
+
+    EXPECT_EQ(phone.send("POST", "/auth/sign_out").status, 200);
+    EXPECT_EQ(phone.get(phone.document_path()).status, 401);
+    EXPECT_EQ(tablet.get(tablet.document_path()).status, 404);
+}
+
+TEST_F(server_contract, account_failures_carry_the_phrases_that_the_game_knows)
+{
+    signed_up("ada@example.com");
+    const std::string good = api_client::default_password;
+    const std::string unknown = "There is no user record corresponding to this identifier";
+    const struct {
+        std::string route, email, password, phrase;
+    } cases[] = {
+        {"sign_up", "", good, "An email address must be provided"},
+        {"sign_in", "", "", "An email address must be provided"},
+        {"reset_password", "", "", "An email address must be provided"},
+        {"sign_in", "ada", good, "The email address is badly formatted"},
+        {"reset_password", "ada@example.com\nBcc: eve@example.com", "", "The email address is badly formatted"},
+        {"sign_up", "bob@example.com", "", "A password must be provided"},
+        {"sign_in", "ada@example.com", "", "A password must be provided"},
+        {"sign_up", "bob@example.com", "1234567", "The given password is invalid"},
+        {"sign_up", "bob@example.com", "пароль7", "The given password is invalid"},
+        {"sign_in", "ada@example.com", good + '\0', "The given password is invalid"},
+        {"sign_up", "ADA@example.com", good, "The email address is already in use by another account"},
+        {"sign_in", "bob@example.com", good, unknown},
+        {"sign_in", "'or'1'='1'--@example.com", good, unknown},
+        {"reset_password", "bob@example.com", "", unknown},
+    };
+    for (const auto& [route, email, password, phrase] : cases) {
+        const auto answer = stranger.post("/auth/" + route, {{"email", email}, {"password", password}});
+        EXPECT_EQ(answer.status, 400) << route << ' ' << email;
+        EXPECT_EQ(answer.error(), phrase) << route << ' ' << email;
+    }
+    EXPECT_EQ(count("users"), 1);
+    EXPECT_TRUE(server.mails().empty());
+}
+
+TEST_F(server_contract, only_plain_addresses_are_taken)
+{
+    const std::string bad[] = {"a@b.co\n", "a@b.co\r",   "a\t@b.co", "a@b",         "@b.co",         "a@@b.co",
+                               "a@b..co",  "a,c@b.co",   "<a@b.co>", "a\u2028@b.co", {"a\0@b.co", 7}, "\"a\"@b.co",
+                               std::string(300, 'a') + "@b.co"};
+    for (const std::string& email : bad)
+        EXPECT_EQ(stranger.sign_up(email).error(), "The email address is badly formatted") << email;
+    for (const char* email : {"o'hara+idle@mail.example.co.uk", "иван@пример.рф"})
+        EXPECT_EQ(stranger.sign_up(email, "12345678").json()["email"], email);
+}
+
+TEST_F(server_contract, a_reset_link_works_once_and_signs_every_device_out)
+{
+    api_client ada = signed_up("ada@example.com");
+    for (int i = 0; i < 2; ++i)
+        stranger.send("POST", "/auth/reset_password", R"({"email": "ada@example.com"})", {{"Host", "evil.example"}});
+    const auto mails = server.mails();
+    ASSERT_EQ(mails.size(), 2u);
+    const std::string token = support::reset_token_in(mails[0]);
+    EXPECT_THAT(mails[0], HasSubstr("\nTo: ada@example.com\n"));
+    EXPECT_THAT(mails[0], HasSubstr(server.url() + "/auth/reset?token=" + token));
+    EXPECT_THAT(stranger.get("/auth/reset?token=" + token).body, HasSubstr("name=\"token\" value=\"" + token));
+
+    EXPECT_EQ(post_reset_form(stranger, token, "short").error(), "The given password is invalid");
+    EXPECT_EQ(post_reset_form(stranger, ada.token, "long+enough").status, 400);
+    EXPECT_EQ(post_reset_form(stranger, token, "new+p%26ss%3Dw%2Brd").status, 200);
+
+    EXPECT_EQ(ada.get(ada.document_path()).status, 401);
+    for (const std::string& mail : mails)
+        EXPECT_EQ(post_reset_form(stranger, support::reset_token_in(mail), "long+enough").status, 400);
+    EXPECT_EQ(ada.sign_in("ada@example.com").status, 400);
+    EXPECT_EQ(ada.sign_in("ada@example.com", "new p&ss=w+rd").status, 200);
+
+    const auto page = stranger.send("GET", "/auth/reset?token=%3Cscript%3E", "", {{"Accept", "text/html"}});
+    EXPECT_EQ(page.status, 400);
+    EXPECT_THAT(page.body, AllOf(HasSubstr("<p>This link has expired"), Not(HasSubstr("<script"))));
+}
+
+TEST_F(server_contract, ten_guesses_a_minute_are_all_that_an_account_takes)
+{
+    signed_up("ada@example.com");
+    signed_up("bob@example.com");
+    EXPECT_THAT(sign_in_together(server.url(), 12, api_client::default_password), testing::Each(200));
+
+    const auto guesses = sign_in_together(server.url(), 16, "wrong guess");
+    EXPECT_EQ(std::ranges::count(guesses, 400), 10);
+    EXPECT_EQ(std::ranges::count(guesses, 429), 6);
+    EXPECT_EQ(stranger.sign_in("ADA@example.com").status, 429);
+    EXPECT_EQ(stranger.sign_in("bob@example.com").status, 200);
+
+    for (int i = 1; i <= 11; ++i)
+        EXPECT_EQ(stranger.post("/auth/reset_password", {{"email", "ada@example.com"}}).status, i <= 10 ? 200 : 429);
+    EXPECT_EQ(server.mails().size(), 10u);
+}
+
+TEST_F(server_contract, deleting_an_account_removes_all_of_its_data_and_nobody_elses)
+{
+    api_client ada = signed_up("ada@example.com");
+    api_client bob = signed_up("bob@example.com");
+    for (auto [user, email] : {std::pair{&ada, "ada@example.com"}, {&bob, "bob@example.com"}}) {
+        user->send("PUT", user->document_path(), "{}");
+        user->send("POST", "/data/logs/" + user->user_id, "{}");
+        user->post("/analytics", {{"user_id", user->user_id}, {"events", {{{"name", "start"}}}}});
+        user->post("/auth/reset_password", {{"email", email}});
+        server.grant(user->user_id, 5);
+    }
+
+    EXPECT_EQ(ada.send("DELETE", "/auth/account").status, 200);
+
+    for (const std::string table : {"sessions", "reset_links", "documents", "rewards", "records", "events"}) {
+        EXPECT_EQ(count(table), 1) << table;
+        EXPECT_EQ(first_row("SELECT user_id FROM " + table).at(0), bob.user_id) << table;
+    }
+    EXPECT_EQ(count("users"), 1);
+    EXPECT_EQ(count("attempts"), 1);
+    EXPECT_EQ(ada.get(ada.document_path()).status, 401);
+    EXPECT_EQ(ada.sign_up("ada@example.com").status, 200);
+}
+
+TEST_F(server_contract, no_password_or_token_is_stored_or_logged)
+{
+    const api_client ada = signed_up("ada@example.com");
+    stranger.post("/auth/reset_password", {{"email", "ada@example.com"}});
+    const std::string reset_token = support::reset_token_in(server.mails().at(0));
+    stranger.get("/auth/reset?token=" + reset_token);
+
+    std::string kept = server.log();
+    for (const std::string table : {"users", "sessions", "reset_links"})
+        kept += testing::PrintToString(first_row("SELECT * FROM " + table));
+    EXPECT_THAT(kept, HasSubstr("$argon2id$v=19$m=19456,t=2,"));
+    for (const std::string& secret : {ada.token, reset_token, std::string(api_client::default_password)})
+        EXPECT_THAT(kept, Not(HasSubstr(secret)));
+    EXPECT_EQ(ada.token.size(), 256u / 4);
+}

@@ -1,0 +1,181 @@
+#include "backend/contract.h"
+
+#include <arpa/inet.h>
+#include <fmt/core.h>
+#include <httplib.h>
+#include <poll.h>
+
+#include <list>
+
+using support::api_client;
+using testing::StartsWith;
+
+namespace {
+
+constexpr std::size_t mebibyte = 1 << 20;
+
+// A connection for saying what no HTTP client would.
+class raw_connection {
+public:
+    explicit raw_connection(const std::string& url)
+    {
+        const sockaddr_in address{.sin_family = AF_INET,
+                                  .sin_port = htons(std::stoi(url.substr(url.rfind(':') + 1))),
+                                  .sin_addr = {htonl(INADDR_LOOPBACK)}};
+        EXPECT_EQ(connect(m_socket, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    }
+    raw_connection(const raw_connection&) = delete;
+    ~raw_connection() { close(m_socket); }
+
+    void say(std::string_view bytes) { send(m_socket, bytes.data(), bytes.size(), MSG_NOSIGNAL); }
+
+    bool hears_within(std::chrono::milliseconds time)
+    {
+        pollfd watched{m_socket, POLLIN};
+        return poll(&watched, 1, static_cast<int>(time.count())) > 0;
+    }
+
+    std::string hear_until_closed()
+    {
+        std::string heard;
+        std::array<char, 4096> buffer{};
+        for (ssize_t count = 0; (count = recv(m_socket, buffer.data(), buffer.size(), 0)) > 0;)
+            heard.append(buffer.data(), count);
+        return heard;
+    }
+
+    std::string say_last(std::string_view bytes)
+    {
+        say(bytes);
+        shutdown(m_socket, SHUT_WR);
+        return hear_until_closed();
+    }
+
+private:
+    int m_socket = socket(AF_INET, SOCK_STREAM, 0);
+};
+
+std::string document_of_size(std::size_t size)
+{
+    return R"({"a":")" + std::string(size - 8, 'x') + R"("})";
+}
+
+std::string in_chunks(const std::string& body)
+{
+    constexpr std::size_t chunk_size = 5000;
+    std::string framed;
+    for (std::size_t start = 0; start < body.size(); start += chunk_size) {
+        const std::string chunk = body.substr(start, chunk_size);
+        framed += fmt::format("{:x}\r\n{}\r\n", chunk.size(), chunk);
+    }
+    return framed + "0\r\n\r\n";
+}
+
+std::string compressed(httplib::detail::compressor&& compressor, const std::string& body)
+{
+    std::string packed;
+    compressor.compress(body.data(), body.size(), true, [&](const char* data, std::size_t size) {
+        packed.append(data, size);
+        return true;
+    });
+    return packed;
+}
+
+} // namespace
+
+TEST_F(server_contract, bodies_of_the_wrong_shape_are_refused_and_change_nothing)
+{
+    api_client ada = signed_up("ada@example.com");
+    ada.send("PUT", ada.document_path(), R"({"kept": 1})");
+    const std::string deep = R"({"a":)" + std::string(400'000, '[') + std::string(400'000, ']') + "}";
+    const std::string no_objects[] = {"", "{", "[]", "7", "null", "{}{}", {"{}\0x", 4}, "{\"\xff\":1}", R"({"a":1e999})", deep};
+    const std::pair<std::string, std::string> routes[] = {
+        {"PUT", ada.document_path()}, {"POST", "/data/logs/" + ada.user_id}, {"POST", "/analytics"},
+        {"POST", "/auth/sign_up"},    {"POST", "/auth/sign_in"},             {"POST", "/auth/reset_password"}};
+    for (const auto& [method, path] : routes) {
+        for (const std::string& body : no_objects)
+            EXPECT_EQ(ada.send(method, path, body).status, 400) << path << ' ' << body.substr(0, 20);
+    }
+
+    for (const char* body : {R"({"email": 1, "password": "long enough"})", R"({"email": "b@b.co", "password": 12345678})"})
+        EXPECT_EQ(ada.send("POST", "/auth/sign_up", body).status, 400) << body;
+    for (const char* body : {"{}", R"({"events": {}})", R"({"user_id": 1, "events": []})",
+                             R"({"events": [{"name": "good"}, 5]})", R"({"events": [{"name": 5}]})",
+                             R"({"events": [{"name": "a\u0000"}]})", R"({"events": [{"name": "a", "parameters": 5}]})"})
+        EXPECT_EQ(ada.send("POST", "/analytics", body).status, 400) << body;
+
+    EXPECT_EQ(ada.get(ada.document_path()).body, R"({"kept": 1})");
+    EXPECT_EQ(count("users"), 1);
+    EXPECT_EQ(count("records") + count("events"), 0);
+}
+
+TEST_F(server_contract, a_body_may_have_one_mebibyte_however_it_is_encoded)
+{
+    api_client ada = signed_up("ada@example.com");
+    const std::string path = ada.document_path();
+    for (const auto& [size, status] : {std::pair{mebibyte, 200}, {mebibyte + 1, 413}, {4 * mebibyte, 413}}) {
+        SCOPED_TRACE(size);
+        const std::string body = document_of_size(size);
+        const std::string gzip = compressed(httplib::detail::gzip_compressor(), body);
+        const std::string brotli = compressed(httplib::detail::brotli_compressor(), body);
+        const std::string chunked =
+            fmt::format("PUT {} HTTP/1.1\r\nAuthorization: Bearer {}\r\nTransfer-Encoding: chunked\r\n\r\n{}", path,
+                        ada.token, in_chunks(body));
+
+        EXPECT_EQ(ada.send("PUT", path, body).status, status);
+        EXPECT_EQ(ada.send("PUT", path, gzip, {{"Content-Encoding", "gzip"}}).status, status);
+        EXPECT_EQ(ada.send("PUT", path, brotli, {{"Content-Encoding", "br"}}).status, status);
+        EXPECT_THAT(raw_connection(server.url()).say_last(chunked), StartsWith(fmt::format("HTTP/1.1 {}", status)));
+        EXPECT_EQ(ada.get(path).body.size(), mebibyte);
+    }
+}
+
+TEST_F(server_contract, odd_http_gets_exactly_one_answer)
+{
+    const std::string post = "POST /time HTTP/1.1\r\n";
+    const std::string hidden = "GET /health HTTP/1.1\r\n\r\n";
+    const std::pair<std::string, int> cases[] = {
+        {post + "\r\n", 200},
+        {post + "Content-Type: multipart/form-data; boundary=b\r\nContent-Length: 5\r\n\r\n--b\r\n", 200},
+        {post + "Range: bytes=900-,5-6\r\n\r\n", 200},
+        {post + "Range: bytes=900-,6-5\r\n\r\n", 416},
+        {post + "Range: bytes=" + std::string(8000, '1') + "-\r\n\r\n", 416},
+        {"GET /health HTTP/1.1\r\nContent-Length: 24\r\n\r\n" + hidden, 200},
+        {post + "Content-Length: 0\r\nContent-Length: 24\r\n\r\n" + hidden, 400},
+        {post + "Content-Length: 29\r\nTransfer-Encoding: chunked\r\n\r\n0\r\n\r\n" + hidden, 400},
+        {post + "Content-Length: -1\r\n\r\n" + hidden, 400},
+        {post + "Content-Length: 99999999999999999999999\r\n\r\n" + hidden, 413},
+        {post + "Content-Length: 10\r\n\r\ncut", 400},
+        {post + "Transfer-Encoding: chunked\r\n\r\n5\r\ncut", 400},
+        {post + "Transfer-Encoding: chunked\r\n\r\nzz\r\n" + hidden, 400},
+        {post + "Content-Encoding: gzip\r\nContent-Length: 4\r\n\r\njunk", 400},
+        {post + "Endless: " + std::string(mebibyte, 'a'), 400},
+        {"GET /" + std::string(9000, 'a') + " HTTP/1.1\r\n\r\n", 414},
+        {"\x16\x03\x01 nonsense\r\n" + hidden, 400},
+    };
+    for (const auto& [request, status] : cases) {
+        SCOPED_TRACE(request.substr(0, 100));
+        const std::string heard = raw_connection(server.url()).say_last(request);
+        EXPECT_THAT(heard, StartsWith(fmt::format("HTTP/1.1 {}", status)));
+        EXPECT_EQ(heard.rfind("HTTP/1.1"), 0u);
+        EXPECT_EQ(heard.find(R"({"error":)") != std::string::npos, status != 200);
+    }
+    EXPECT_EQ(server.stop(), 0);
+}
+
+TEST_F(server_contract, slow_clients_hold_up_nobody_and_are_dropped)
+{
+    std::list<raw_connection> silent;
+    for (int i = 0; i < 100; ++i)
+        silent.emplace_back(server.url());
+    raw_connection dripping(server.url());
+    dripping.say("POST /analytics HTTP/1.1\r\nContent-Length: 100000\r\n\r\n");
+
+    EXPECT_EQ(stranger.get("/health").status, 200);
+
+    while (!dripping.hears_within(std::chrono::milliseconds(200)))
+        dripping.say(" ");
+    EXPECT_THAT(dripping.hear_until_closed(), StartsWith("HTTP/1.1 400"));
+    for (raw_connection& connection : silent)
+        EXPECT_EQ(connection.hear_until_closed(), "");
+}

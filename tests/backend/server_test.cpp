@@ -1,0 +1,82 @@
+#include "backend/server.h"
+#include "support/api_client.h"
+#include "support/files.h"
+#include "support/server_process.h"
+
+#include <gmock/gmock.h>
+
+#include <atomic>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+// The server inside this process, on a clock that the test moves.
+class embedded_server : public testing::Test {
+protected:
+    void pass(std::chrono::milliseconds time) { now = now.load() + time; }
+
+    support::temporary_folder folder;
+    std::atomic<std::chrono::milliseconds> now = 1'700'000'000'000ms;
+    backend::server_options options{.data_folder = folder.path() / "backend",
+                                    .config_file = folder.path() / "remote.json",
+                                    .clock = [this] { return now.load(); }};
+    std::optional<backend::server> server{options};
+    support::api_client ada{server->url()};
+};
+
+} // namespace
+
+TEST_F(embedded_server, uses_the_clock_and_the_settings_that_it_is_given)
+{
+    support::write_file(options.config_file, R"({"a":1})");
+    EXPECT_EQ(ada.get("/config").body, R"({"a":1})");
+    EXPECT_EQ(ada.send("POST", "/time").body, "1700000000000");
+}
+
+TEST_F(embedded_server, keeps_users_over_a_relaunch_but_lists_only_this_runs_analytics)
+{
+    ada.sign_in_anonymously();
+    ada.send("POST", "/analytics", R"({"events": [{"name": "b"}, {"name": "a"}]})");
+    ada.send("POST", "/attribution", R"({"events": [{"name": "install"}]})");
+    ada.send("POST", "/analytics", R"({"events": [{"name": "c"}]})");
+    EXPECT_THAT(server->analytics_event_names(), testing::ElementsAre("b", "a", "c"));
+
+    server.emplace(options);
+    support::api_client relaunched(server->url());
+    relaunched.token = ada.token;
+    EXPECT_EQ(relaunched.get(ada.reward_path()).status, 404);
+    EXPECT_TRUE(server->analytics_event_names().empty());
+}
+
+TEST_F(embedded_server, deletion_needs_a_sign_in_within_five_minutes)
+{
+    ada.sign_up("ada@example.com");
+    pass(5min + 1ms);
+    EXPECT_EQ(ada.send("DELETE", "/auth/account").status, 403);
+    ada.sign_in("ada@example.com");
+    pass(5min);
+    EXPECT_EQ(ada.send("DELETE", "/auth/account").status, 200);
+}
+
+TEST_F(embedded_server, a_reset_link_lasts_an_hour)
+{
+    ada.sign_up("ada@example.com");
+    ada.post("/auth/reset_password", {{"email", "ada@example.com"}});
+    const std::string token = support::reset_token_in(support::mails_in(options.data_folder).at(0));
+    pass(1h);
+    EXPECT_EQ(ada.get("/auth/reset?token=" + token).status, 200);
+    pass(1ms);
+    EXPECT_EQ(ada.send("POST", "/auth/reset", "password=long+enough&token=" + token).status, 400);
+}
+
+TEST_F(embedded_server, a_lockout_ends_a_minute_after_the_failures)
+{
+    ada.sign_up("ada@example.com");
+    for (int i = 0; i < 10; ++i)
+        ada.sign_in("ada@example.com", "wrong guess");
+    pass(59s);
+    EXPECT_EQ(ada.sign_in("ada@example.com").status, 429);
+    pass(1s);
+    EXPECT_EQ(ada.sign_in("ada@example.com").status, 200);
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "support/paths.h"
+
+#include <string>
+#include <vector>
+
+namespace support {
+
+// A program that runs beside the test, and is killed with this object or with the test's process.
+class child_process {
+public:
+    // The first word is the program: a path, or a name on the PATH.
+    explicit child_process(std::vector<std::string> command);
+    ~child_process();
+
+    bool is_running();
+    void signal(int number);
+    // The exit code, or minus the signal that ended the program.
+    int wait();
+
+    // Standard output and standard error so far.
+    std::string output() const;
+
+private:
+    void reap(int wait_options);
+
+    temporary_folder m_folder;
+    int m_pid = 0;
+    int m_exit_code = 0;
+};
+
+} // namespace support
