@@ -27,7 +27,8 @@ void durable_uploads(benchmark::State& state)
     client.set_keep_alive(true);
     client.set_tcp_nodelay(true);
 
-    const nlohmann::json credentials{{"email", std::to_string(++players) + "@example.com"}, {"password", "long enough"}};
+    const nlohmann::json credentials{{"email", std::to_string(++players) + "@example.com"},
+                                     {"password", "long enough"}};
     const auto user = nlohmann::json::parse(client.Post("/auth/sign_up", credentials.dump(), "application/json")->body);
     client.set_bearer_token_auth(user.at("token"));
     const std::string path = "/documents/users/" + user.at("user_id").get<std::string>();

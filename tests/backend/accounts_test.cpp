@@ -19,8 +19,8 @@ std::vector<int> sign_in_together(const std::string& url, int devices, const std
 {
     std::vector<std::future<int>> attempts;
     for (int i = 0; i < devices; ++i)
-        attempts.push_back(
-            std::async(std::launch::async, [&] { return api_client(url).sign_in("ada@example.com", password).status; }));
+        attempts.push_back(std::async(std::launch::async,
+                                      [&] { return api_client(url).sign_in("ada@example.com", password).status; }));
     std::vector<int> statuses;
     for (auto& attempt : attempts)
         statuses.push_back(attempt.get());
@@ -78,8 +78,18 @@ TEST_F(server_contract, account_failures_carry_the_phrases_that_the_game_knows)
 
 TEST_F(server_contract, only_plain_addresses_are_taken)
 {
-    const std::string bad[] = {"a@b.co\n", "a@b.co\r",   "a\t@b.co", "a@b",         "@b.co",         "a@@b.co",
-                               "a@b..co",  "a,c@b.co",   "<a@b.co>", "a\u2028@b.co", {"a\0@b.co", 7}, "\"a\"@b.co",
+    const std::string bad[] = {"a@b.co\n",
+                               "a@b.co\r",
+                               "a\t@b.co",
+                               "a@b",
+                               "@b.co",
+                               "a@@b.co",
+                               "a@b..co",
+                               "a,c@b.co",
+                               "<a@b.co>",
+                               "a\u2028@b.co",
+                               {"a\0@b.co", 7},
+                               "\"a\"@b.co",
                                std::string(300, 'a') + "@b.co"};
     for (const std::string& email : bad)
         EXPECT_EQ(stranger.sign_up(email).error(), "The email address is badly formatted") << email;

@@ -88,16 +88,19 @@ TEST_F(server_contract, bodies_of_the_wrong_shape_are_refused_and_change_nothing
     api_client ada = signed_up("ada@example.com");
     ada.send("PUT", ada.document_path(), R"({"kept": 1})");
     const std::string deep = R"({"a":)" + std::string(400'000, '[') + std::string(400'000, ']') + "}";
-    const std::string no_objects[] = {"", "{", "[]", "7", "null", "{}{}", {"{}\0x", 4}, "{\"\xff\":1}", R"({"a":1e999})", deep};
+    const std::string no_objects[] = {
+        "", "{", "[]", "7", "null", "{}{}", {"{}\0x", 4}, "{\"\xff\":1}", R"({"a":1e999})", deep};
     const std::pair<std::string, std::string> routes[] = {
-        {"PUT", ada.document_path()}, {"POST", "/data/logs/" + ada.user_id}, {"POST", "/analytics"},
-        {"POST", "/auth/sign_up"},    {"POST", "/auth/sign_in"},             {"POST", "/auth/reset_password"}};
+        {"PUT", ada.document_path()}, {"POST", "/data/logs/" + ada.user_id},
+        {"POST", "/analytics"},       {"POST", "/auth/sign_up"},
+        {"POST", "/auth/sign_in"},    {"POST", "/auth/reset_password"}};
     for (const auto& [method, path] : routes) {
         for (const std::string& body : no_objects)
             EXPECT_EQ(ada.send(method, path, body).status, 400) << path << ' ' << body.substr(0, 20);
     }
 
-    for (const char* body : {R"({"email": 1, "password": "long enough"})", R"({"email": "b@b.co", "password": 12345678})"})
+    for (const char* body :
+         {R"({"email": 1, "password": "long enough"})", R"({"email": "b@b.co", "password": 12345678})"})
         EXPECT_EQ(ada.send("POST", "/auth/sign_up", body).status, 400) << body;
     for (const char* body : {"{}", R"({"events": {}})", R"({"user_id": 1, "events": []})",
                              R"({"events": [{"name": "good"}, 5]})", R"({"events": [{"name": 5}]})",

@@ -98,8 +98,9 @@ TEST_F(server_contract, nobody_reaches_another_users_data)
         {"GET", "/documents/users/"},    {"HEAD", "/documents/users/"}, {"PUT", "/documents/users/"},
         {"DELETE", "/documents/users/"}, {"GET", "/data/rewards/"},     {"DELETE", "/data/rewards/"},
         {"POST", "/data/logs/"},         {"POST", "/data/purchases/"},  {"POST", "/data/purchases/recipes/"}};
-    const std::string ids[] = {ada.user_id,   eve.user_id + "/../" + ada.user_id, eve.user_id + "%00", "",
-                               "'%20OR%201=1--", "%ff%0a",                         std::string(8000, 'a')};
+    const std::string ids[] = {
+        ada.user_id,           eve.user_id + "/../" + ada.user_id, eve.user_id + "%00", "", "'%20OR%201=1--", "%ff%0a",
+        std::string(8000, 'a')};
     for (const auto& [method, prefix] : routes) {
         SCOPED_TRACE(method + " " + prefix);
         EXPECT_EQ(stranger.send(method, prefix + ada.user_id, "{}").status, 401);

@@ -26,7 +26,10 @@ void unblock_signals()
 } // namespace
 
 mailer::mailer(const server_options& options)
-    : m_sender("no-reply@" + QUrl(QString::fromStdString(options.public_url)).host().toStdString()), m_sendmail(options.sendmail), m_outbox(options.data_folder / "outbox"), m_clock(options.clock)
+    : m_sender("no-reply@" + QUrl(QString::fromStdString(options.public_url)).host().toStdString()),
+      m_sendmail(options.sendmail),
+      m_outbox(options.data_folder / "outbox"),
+      m_clock(options.clock)
 {
     if (m_sendmail.empty())
         std::filesystem::create_directories(m_outbox);
@@ -35,9 +38,10 @@ mailer::mailer(const server_options& options)
 void mailer::send(const std::string& address, std::string_view subject, std::string_view text) const
 {
     const QDateTime date = QDateTime::fromMSecsSinceEpoch(m_clock().count()).toUTC();
-    const std::string mail = fmt::format("From: Mollarks <{}>\nTo: {}\nSubject: {}\nDate: {}\nMIME-Version: 1.0\n"
-                                         "Content-Type: text/plain; charset=utf-8\n\n{}",
-                                         m_sender, address, subject, date.toString(Qt::RFC2822Date).toStdString(), text);
+    const std::string mail =
+        fmt::format("From: Mollarks <{}>\nTo: {}\nSubject: {}\nDate: {}\nMIME-Version: 1.0\n"
+                    "Content-Type: text/plain; charset=utf-8\n\n{}",
+                    m_sender, address, subject, date.toString(Qt::RFC2822Date).toStdString(), text);
     if (m_sendmail.empty())
         file_in_outbox(mail);
     else
