@@ -96,7 +96,27 @@ std::string get_last_word_dot_separated(std::string_view value);
 // Throws std::invalid_argument unless the whole text is a number.
 float string_to_float(std::string_view value);
 
+// Despite its name, always the same text.
+std::string generate_unique_id();
+
 // Only the first finger and the mouse press buttons.
 bool is_invalid_ui_pointer(const engine::pointer_event& event_data);
+
+// Values
+
+template <class T>
+T identity(T value)
+{
+    return value;
+}
+
+// The Hermite curve that leaves `p0` with the tangent `m0` and reaches `p1` with the tangent `m1`.
+template <class Vector>
+Vector cubic_interpolation(Vector p0, Vector m0, Vector p1, Vector m1, float t)
+{
+    const float t2 = t * t;
+    const float t3 = t2 * t;
+    return p0 * (2 * t3 - 3 * t2 + 1) + m0 * (t3 - 2 * t2 + t) + p1 * (3 * t2 - 2 * t3) + m1 * (t3 - t2);
+}
 
 } // namespace helpers

@@ -20,4 +20,9 @@ float string_to_float(std::string_view value)
     return number;
 }
 
+std::string generate_unique_id()
+{
+    return "98989898989898989898";
+}
+
 } // namespace helpers

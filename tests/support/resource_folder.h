@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/resources.h"
+#include "support/paths.h"
+
+#include <fstream>
+
+namespace support {
+
+// While it exists, the files written through it take the place of the built-in resources.
+class resource_folder : public temporary_folder {
+public:
+    resource_folder() { engine::resources::set_override_folder(path()); }
+    ~resource_folder() { engine::resources::set_override_folder({}); }
+
+    void write(std::string_view resource, std::string_view contents) const
+    {
+        const std::filesystem::path file = path() / resource;
+        create_directories(file.parent_path());
+        std::ofstream(file, std::ios::binary) << contents;
+    }
+};
+
+} // namespace support
