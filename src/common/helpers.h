@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/animator.h"
 #include "engine/clock.h"
 #include "engine/geometry.h"
 #include "engine/pointer_event.h"
@@ -9,6 +10,7 @@
 #include <limits>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // The texts of amounts and durations, Unix time, random ranges and other small things that every screen needs.
 namespace helpers {
@@ -89,7 +91,7 @@ float random(float inclusive_min, float inclusive_max);
 int random(int inclusive_min, int exclusive_max);
 engine::vector2 random_position_on_circle(float radius);
 
-// Texts and input
+// Texts
 
 std::string get_last_word_dot_separated(std::string_view value);
 
@@ -99,8 +101,25 @@ float string_to_float(std::string_view value);
 // Despite its name, always the same text.
 std::string generate_unique_id();
 
+// The scene
+
 // Only the first finger and the mouse press buttons.
 bool is_invalid_ui_pointer(const engine::pointer_event& event_data);
+
+void refreshlayout_groups_immediate_and_recursive(const engine::node& root);
+
+// In seconds; -1 when the animator has nothing to play under that name.
+float get_animation_clip_length(const engine::animator& animator, std::string_view name);
+
+// Scene objects that are destroyed together.
+class game_object_list {
+public:
+    void add(const engine::node& obj);
+    void delete_objects_and_clear();
+
+private:
+    std::vector<engine::node> m_items;
+};
 
 // Values
 

@@ -1,5 +1,7 @@
 #include "core/application.h"
 
+#include "common/helpers.h"
+#include "core/game.h"
 #include "core/save/record_storage.h"
 #include "core/simulation/logic.h"
 #include "core/time/network_time.h"
@@ -55,6 +57,8 @@ void application::initialize_save_data()
 
 void application::apply_settings()
 {
+    helpers::set_long_numbers_provider(
+        [] { return game::system().long_numbers.data() && game::config().show_long_numbers_in_settings; });
     data.system.initialize();
     data.system.language.set_data(localization::language_name::english);
     data.system.scientific_notation.set_data(false);

@@ -52,6 +52,9 @@ public:
     vector2 size() const;
     void set_size(vector2 size) const;
 
+    // Lays out the active rows, columns and layouts here and below now, instead of before the next paint.
+    void settle_layout() const;
+
     // In window pixels.
     rect screen_rect() const;
     void set_screen_position(vector2 position) const;

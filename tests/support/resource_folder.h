@@ -1,9 +1,8 @@
 #pragma once
 
 #include "engine/resources.h"
+#include "support/files.h"
 #include "support/paths.h"
-
-#include <fstream>
 
 namespace support {
 
@@ -17,7 +16,7 @@ public:
     {
         const std::filesystem::path file = path() / resource;
         create_directories(file.parent_path());
-        std::ofstream(file, std::ios::binary) << contents;
+        write_file(file, contents);
     }
 };
 

@@ -76,7 +76,7 @@ def pad(frequency, seconds):
     return faded(voices, min(0.7, seconds), 0.9)
 
 
-def drum(frequency, _seconds):
+def drum(frequency, _seconds=None):
     length = 0.5
     t = timeline(length)
     skin = phase(frequency * (1 + 0.6 * np.exp(-t / 0.02)))
@@ -84,13 +84,15 @@ def drum(frequency, _seconds):
 
 
 def brush(frequency, seconds):
-    return faded(noise(seconds, frequency, 3 * frequency) * np.exp(-5 * timeline(seconds) / seconds), 0.008, seconds / 3)
+    swish = noise(seconds, frequency, 3 * frequency) * np.exp(-5 * timeline(seconds) / seconds)
+    return faded(swish, 0.008, seconds / 3)
 
 
-def wood_block(frequency, _seconds):
+def wood_block(frequency, _seconds=None):
     return faded(struck(frequency, 0.12, [(1, 1, 0.016), (1.6, 0.4, 0.009), (2.7, 0.2, 0.005)]), 0.0008, 0.05)
 
 
 def bubble(frequency, seconds):
+    seconds = min(seconds, 0.12)
     rising = np.sin(phase(sweep(seconds, 0.7 * frequency, frequency, 1.7 * frequency)))
     return faded(rising * np.exp(-3 * timeline(seconds) / seconds), 0.004, seconds / 3)

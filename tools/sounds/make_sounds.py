@@ -21,7 +21,7 @@ RESOURCES = Path(__file__).resolve().parents[2] / "resources"
 
 # In LUFS. The music stays below the effects, and the wheels, which never stop, far below the music.
 MUSIC_LOUDNESS = -23
-WHEEL_LOUDNESS = -39
+WHEEL_LOUDNESS = -40
 
 # Leaves room for sounds that play together.
 HIGHEST_PEAK = gain(-6)

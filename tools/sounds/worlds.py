@@ -84,8 +84,8 @@ def coral_reef():
     score.play(pad, accompaniment(chords, "1+2+3:6"), -11)
     score.repeat(bubble, "-:6 | -:6 | -:6 | -:3 C6 F6 A6 | -:6 | -:6 | -:6 | -:4 G6 C6", -17, pan=0.6)
     score.repeat(brush, "-:2 G7 - G7 -", -25, pan=0.3)
-    weather(score, 200, 900, waves=8, level=-23)
-    return score.finish(room_seconds=3.0, wet=0.45)
+    weather(score, 200, 900, waves=8, level=-26)
+    return score.finish(room_seconds=2.6, wet=0.38)
 
 
 def ringed_desert():
@@ -108,13 +108,13 @@ def ringed_desert():
     score.play(lute, call, 0, pan=-0.15)
     score.play(reed, answer, -0.5, pan=0.2, first_bar=8)
     score.play(lute, accompaniment(chords[8:], "1:2 2 3:2 2:2", "1:2 2 4 3 2:2"), -6, pan=-0.35, first_bar=8)
-    score.play(pad, accompaniment(chords, "0+1+2:7"), -7)
-    score.play(upright_bass, accompaniment(chords, "0:5 0:2"), -8)
+    score.play(pad, accompaniment(chords, "1+2+4:7"), -9)
+    score.play(upright_bass, accompaniment(chords, "0:5 0:2"), -6)
     score.repeat(bell, "-:7 | -:7 | -:7 | -:3 B5+E6:4", -12, pan=0.5)
     score.repeat(drum, "E2:3 B2:2 B2:2 | E2:2 E2 B2:2 E3 B2", -9, pan=0.1)
     score.repeat(wood_block, "-:3 E5:2 E5 B5 | -:3 E5:4", -20, pan=-0.5)
-    weather(score, 400, 1400, waves=3, level=-24)
-    return score.finish(room_seconds=3.4, wet=0.4)
+    weather(score, 400, 1400, waves=3, level=-29)
+    return score.finish(room_seconds=2.8, wet=0.3)
 
 
 WHEEL_SECONDS = 8
@@ -139,7 +139,7 @@ def water_wheel():
 
 
 def sand_mill():
-    return wheel(brush, [700, 1100, 900], 30, 0.12, 0.12 * swell(WHEEL_SECONDS, 110, 330, waves=3))
+    return wheel(brush, [380, 560, 470], 30, 0.12, 0.12 * swell(WHEEL_SECONDS, 110, 330, waves=3))
 
 
 # Each world's music and running sound, by its index.

@@ -185,6 +185,16 @@ void node::set_size(vector2 size) const
         m_record->item->setSize({size.x, size.y});
 }
 
+void node::settle_layout() const
+{
+    if (!is_active())
+        return;
+    // Children first: their sizes are what a layout arranges.
+    for (const node& child : children())
+        child.settle_layout();
+    m_record->item->ensurePolished();
+}
+
 rect node::screen_rect() const
 {
     if (!is_alive())

@@ -1,12 +1,11 @@
 #include "common/formats/string_compression.h"
 
 #include "common/formats/base64.h"
-#include "support/paths.h"
+#include "support/child_process.h"
+#include "support/files.h"
 
 #include <fmt/core.h>
 #include <gtest/gtest.h>
-
-#include <fstream>
 
 namespace {
 
@@ -14,18 +13,16 @@ using string_compression::compress;
 using string_compression::decompress;
 
 // What a Python expression makes of the bytes `data`.
-std::string python(std::string_view expression, const std::string& data)
+std::string python(const std::string& expression, const std::string& data)
 {
     const support::temporary_folder folder;
     const std::filesystem::path file = folder.path() / "data";
-    std::ofstream(file) << data;
-    const std::string command =
-        fmt::format("python3 -c 'import base64, pathlib, sys, zlib; file = pathlib.Path(sys.argv[1]); "
-                    "data = file.read_bytes(); file.write_bytes({})' '{}'",
-                    expression, file.string());
-    EXPECT_EQ(std::system(command.c_str()), 0);
-    std::ifstream result(file);
-    return {std::istreambuf_iterator<char>(result), {}};
+    support::write_file(file, data);
+    const std::string script = "import base64, pathlib, sys, zlib; file = pathlib.Path(sys.argv[1]); "
+                               "data = file.read_bytes(); file.write_bytes(eval(sys.argv[2]))";
+    support::child_process program({"python3", "-c", script, file, expression});
+    EXPECT_EQ(program.wait(), 0) << program.output();
+    return support::read_file(file);
 }
 
 TEST(string_compression, agrees_both_ways_with_python)
