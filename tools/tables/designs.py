@@ -37,7 +37,7 @@ class Design:
     energy_per_squared_dark_energy: float
 
 
-# Steady: something to buy every few hours, and two or three time travels a day.
+# Steady: something to buy every few hours, and a time travel or two a day.
 MIDNIGHT_CITY = Design(
     disasters=[
         Disaster(3.5, 1.11, 1, 1, 400),
@@ -64,7 +64,7 @@ MIDNIGHT_CITY = Design(
     levels_per_goal=175,
     decades_per_upgrade=0.85,
     usual_upgrade=7,
-    waits={3: 20, 6: 45, 9: 2 * MINUTE, 12: 6 * MINUTE, 15: 20 * MINUTE, 20: HOUR, 232: HOUR},
+    waits={3: 30, 6: 2 * MINUTE, 9: 15 * MINUTE, 12: 20 * MINUTE, 15: HOUR, 20: 3.5 * HOUR, 60: 3 * HOUR, 150: 2.5 * HOUR},
     discount_decades=range(38, 138, 10),
     discount=0.00001,
     energy_per_squared_dark_energy=4e11 / 9,
@@ -96,15 +96,15 @@ RASCAL_REEF = Design(
     levels_per_goal=180,
     decades_per_upgrade=0.9,
     usual_upgrade=6,
-    waits={3: 30, 6: 90, 9: 4 * MINUTE, 12: 10 * MINUTE, 15: 25 * MINUTE}
-    | {decade: 2 * HOUR for decade in range(28, 230, 24)}
-    | {decade: 0.5 * HOUR for decade in range(40, 230, 24)},
+    waits={3: 45, 6: 3 * MINUTE, 9: 12 * MINUTE, 12: 40 * MINUTE, 15: 1.5 * HOUR}
+    | {decade: 5 * HOUR for decade in range(28, 230, 24)}
+    | {decade: 1.75 * HOUR for decade in range(40, 230, 24)},
     discount_decades=range(8, 28, 2),
     discount=0.75,
     energy_per_squared_dark_energy=4e11 / 9,
 )
 
-# A launch and a long climb: quick cycles and a fast start, then rarer and bigger leaps.
+# A space flight: a quick launch, a long coast with rare, big leaps, and an ever faster fall to the end.
 STARDUST_DUNES = Design(
     disasters=[
         Disaster(8, 1.19, 0.75, 4, 250),
@@ -123,14 +123,14 @@ STARDUST_DUNES = Design(
     later_milestones=["8", "next_5", "6", "3s", "12"],
     decades_per_milestone=7,
     opening_goals={
-        1: ["10mc"], 25: ["2s"], 75: ["2", "2pc"], 150: ["2s", "10mc"], 250: ["3", "2pc"], 350: ["2s", "10mc"],
-        500: ["4", "3pc"], 650: ["4", "10mc"], 800: ["5", "3pc"],
+        1: ["5mc"], 25: ["2s"], 75: ["2", "2pc"], 150: ["2s", "5mc"], 250: ["3", "2pc"], 350: ["2s"],
+        500: ["4", "3pc"], 650: ["4", "5mc"], 800: ["5", "3pc"],
     },
-    later_goals=[["5"], ["8", "20mc"], ["2s"]],
+    later_goals=[["5"], ["8", "10mc"], ["2s"]],
     levels_per_goal=200,
     decades_per_upgrade=1.15,
     usual_upgrade=12,
-    waits={3: 10, 6: 20, 9: 45, 12: 2 * MINUTE, 18: 10 * MINUTE, 30: 45 * MINUTE, 250: 1.5 * HOUR},
+    waits={3: 15, 6: 45, 9: 3 * MINUTE, 12: 15 * MINUTE, 18: 2 * HOUR, 26: 6 * HOUR, 80: 6 * HOUR, 130: 2.5 * HOUR, 250: 0.75 * HOUR},
     discount_decades=range(0),
     discount=1,
     energy_per_squared_dark_energy=1e11 / 9,

@@ -2,23 +2,26 @@
 
 import math
 import statistics
-from itertools import count, cycle
+from itertools import cycle
 from typing import NamedTuple
 
 ROUND_MANTISSAS = [1, 1.2, 1.5, 2, 2.5, 3, 4, 5, 6, 7.5, 9, 10]
-ROUND_MULTIPLIERS = [3, 4, 5, 6, 7, 8, 9, 12, 15, 20, 25]
+ROUND_MULTIPLIERS = [2, 3, 4, 5, 6, 7, 8, 9, 12, 15, 20, 25]
 FINAL_MILESTONE = "10"
 
 FIRST_UPGRADE_DECADE = 3
 DENSE_UPGRADES_UNTIL_DECADE = 15  # a new player gets upgrades twice as often
 UPGRADES_PER_DARK_ENERGY_UPGRADE = 24
+SMALLEST_LIFT_FOR_ALL = 2
+RUNAWAY_SHORTFALL = 0.15  # a player this far ahead of the design needs no upgrade
+CATCH_UP_STRENGTH = 0.4
 FIRST_DARK_DECADE = 2
 DECADES_PER_DARK_UPGRADE = 3.5
 BUY_ALL_PRICE = 5
 
-# How the estimate pictures a player who is saving up for a price.
+# How the estimate pictures a player who is saving up for a price. It errs on the poor side.
 SHARE_SPENT_ON_EACH_DISASTER = 0.2
-SHARE_OF_DARK_ENERGY_SPENT = 0.02
+SHARE_OF_DARK_ENERGY_SPENT = 0.005
 FIRST_TIME_TRAVEL = 50
 
 
@@ -94,27 +97,33 @@ class World:
 
     def _add_upgrades(self):
         """Walks up the prices. Where the next one would take too long to earn, every disaster gets a lift."""
-        design = self.design
-        decade, turn = FIRST_UPGRADE_DECADE, 0
-        for n in count(1):
+        decade = FIRST_UPGRADE_DECADE
+        while decade < self.design.last_decade + 1:
+            step = self.design.decades_per_upgrade * (0.5 if decade < DENSE_UPGRADES_UNTIL_DECADE else 1)
+            shortfall = max(self._estimate_shortfall(decade + step * part) for part in (0.25, 0.5, 0.75, 1))
             price = round_price(decade)
-            decade += design.decades_per_upgrade * (0.5 if decade < DENSE_UPGRADES_UNTIL_DECADE else 1)
-            if decade > design.last_decade + 1.5:
-                return
-
-            incomes = self._estimate_incomes(10**decade)
-            shortfall = 10**decade / sum(incomes) / self._wait_at(decade)
-            if shortfall >= ROUND_MULTIPLIERS[0]:
+            if shortfall >= SMALLEST_LIFT_FOR_ALL:
                 self.upgrades.append(Upgrade("ALL", str(nearest(shortfall, ROUND_MULTIPLIERS)), price))
-            elif n > UPGRADES_PER_DARK_ENERGY_UPGRADE * (1 + self._count_upgrades("DE")):
+            elif len(self.upgrades) > UPGRADES_PER_DARK_ENERGY_UPGRADE * (1 + self._count_upgrades("DE")):
                 self.upgrades.append(Upgrade("DE", str(1 + self._count_upgrades("DE") // 3), price))
-            else:
-                owned = [i for i in self.indexes if design.disasters[i].cost < price]
-                turn = turn if turn in owned else 0
-                lag = statistics.geometric_mean(incomes[i] for i in owned) / incomes[turn]
-                usual = design.usual_upgrade if decade > DENSE_UPGRADES_UNTIL_DECADE else ROUND_MULTIPLIERS[0]
-                self.upgrades.append(Upgrade(str(turn), str(nearest(usual * lag**0.4, ROUND_MULTIPLIERS)), price))
-                turn += 1
+            elif shortfall > RUNAWAY_SHORTFALL:
+                self.upgrades.append(self._make_disaster_upgrade(price, shortfall))
+            decade += step
+
+    def _make_disaster_upgrade(self, price, shortfall):
+        """The disasters take turns, and one that has fallen behind gets more, so that all stay worth buying."""
+        owned = [i for i in self.indexes if self.design.disasters[i].cost < price]
+        previous = next((int(each.target) for each in reversed(self.upgrades) if each.target.isdigit()), -1)
+        turn = (previous + 1) % len(owned)
+
+        incomes = self._estimate_incomes(price)
+        lag = statistics.geometric_mean(incomes[i] for i in owned) / incomes[turn]
+        multiplier = self.design.usual_upgrade * lag**CATCH_UP_STRENGTH * min(1, shortfall)
+        return Upgrade(str(turn), str(nearest(multiplier, ROUND_MULTIPLIERS)), price)
+
+    def _estimate_shortfall(self, decade):
+        """How many times longer than designed it takes to earn a price."""
+        return 10**decade / sum(self._estimate_incomes(10**decade)) / self._wait_at(decade)
 
     def _count_upgrades(self, target):
         return sum(upgrade.target == target for upgrade in self.upgrades)

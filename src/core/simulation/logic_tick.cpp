@@ -233,7 +233,7 @@ void logic::on_focus_restored()
 routine logic::on_focus_restored_async()
 {
     const std::uint64_t this_change = ++m_focus_changes;
-    co_await next_frame();
+    co_await network_time::instance().sync_time(true);
 
     // After a later change, this sync's time is stale and the catch-up would pay too little.
     if (this_change == m_focus_changes && m_host->has_focus())
