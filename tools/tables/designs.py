@@ -64,7 +64,7 @@ MIDNIGHT_CITY = Design(
     levels_per_goal=175,
     decades_per_upgrade=0.85,
     usual_upgrade=7,
-    waits={3: 30, 6: 2 * MINUTE, 9: 15 * MINUTE, 12: 20 * MINUTE, 15: HOUR, 20: 3.5 * HOUR, 60: 3 * HOUR, 150: 2.5 * HOUR},
+    waits={3: 30, 6: 2 * MINUTE, 9: 10 * MINUTE, 12: 14 * MINUTE, 15: HOUR, 20: 3 * HOUR, 60: 2.4 * HOUR},
     discount_decades=range(38, 138, 10),
     discount=0.00001,
     energy_per_squared_dark_energy=4e11 / 9,
@@ -97,8 +97,8 @@ RASCAL_REEF = Design(
     decades_per_upgrade=0.9,
     usual_upgrade=6,
     waits={3: 45, 6: 3 * MINUTE, 9: 12 * MINUTE, 12: 40 * MINUTE, 15: 1.5 * HOUR}
-    | {decade: 5 * HOUR for decade in range(28, 230, 24)}
-    | {decade: 1.75 * HOUR for decade in range(40, 230, 24)},
+    | {decade: 4 * HOUR for decade in range(28, 230, 24)}
+    | {decade: 1.4 * HOUR for decade in range(40, 230, 24)},
     discount_decades=range(8, 28, 2),
     discount=0.75,
     energy_per_squared_dark_energy=4e11 / 9,
@@ -130,7 +130,7 @@ STARDUST_DUNES = Design(
     levels_per_goal=200,
     decades_per_upgrade=1.15,
     usual_upgrade=12,
-    waits={3: 15, 6: 45, 9: 3 * MINUTE, 12: 15 * MINUTE, 18: 2 * HOUR, 26: 6 * HOUR, 80: 6 * HOUR, 130: 2.5 * HOUR, 250: 0.75 * HOUR},
+    waits={3: 15, 6: 45, 9: 3 * MINUTE, 12: 15 * MINUTE, 18: 2 * HOUR, 26: 5 * HOUR, 80: 5 * HOUR, 130: 2 * HOUR, 250: 0.75 * HOUR},
     discount_decades=range(0),
     discount=1,
     energy_per_squared_dark_energy=1e11 / 9,

@@ -96,6 +96,8 @@ def upgrade_name(world_index, target, n, is_dark):
     # Neighbours in the list differ in both words, and no pair comes twice.
     first_of_three = lap - lap % 3
     grade = (lap + place) % len(grades) if is_dark else first_of_three + (lap + place) % 3
+    if grade >= len(grades) or lap >= len(grades):
+        raise SystemExit(f"World {world_index} has more {target} upgrades than names. Add things or grades.")
     english_grade, russian_grade = grades[grade]
     english, russian, gender = things[place]
     return Name(f"{english_grade} {english}", f"{_agree(russian_grade, gender)} {russian}")
