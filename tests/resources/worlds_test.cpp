@@ -131,7 +131,8 @@ TEST_P(shipped_world, has_ascending_upgrade_prices_and_loses_no_row)
 TEST_P(shipped_world, offers_only_managers_that_help)
 {
     const logic::disaster_desc discounted{.initial_cost = 1, .has_cheaper_manager = true};
-    EXPECT_EQ(m_logic.m_mega_discount_villains.size(), discounted.get_initial_cost(GetParam()) < 1 ? disaster_count : 0);
+    EXPECT_EQ(m_logic.m_mega_discount_villains.size(),
+              discounted.get_initial_cost(GetParam()) < 1 ? disaster_count : 0);
     EXPECT_EQ(m_logic.m_small_discount_villains.size(), disaster_count);
     EXPECT_LE(m_logic.m_fast_activate_villain.price, 10);
 }

@@ -27,6 +27,7 @@ TEST(changes_notifier, shows_what_has_grown_since_the_last_visit_or_the_last_fal
 TEST(changes_notifier, a_failing_counter_does_not_stop_the_tick)
 {
     changes_notifier notifier;
-    notifier.register_badge("shop", []() -> int { throw std::runtime_error("broken"); }, std::less<>(), std::greater<>());
+    notifier.register_badge(
+        "shop", []() -> int { throw std::runtime_error("broken"); }, std::less<>(), std::greater<>());
     EXPECT_NO_THROW(notifier.tick());
 }

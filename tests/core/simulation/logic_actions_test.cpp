@@ -16,18 +16,12 @@ TEST_F(logic_actions, buys_the_chosen_amount_and_charges_only_for_the_levels_giv
         int level_after;
         double energy_after;
     } cases[] = {
-        {buy_amount::x1, 1, 7, 1, 7},
-        {buy_amount::x1, 1, 8, 2, 0},
-        {buy_amount::x10, 1, 8183, 1, 8183},
-        {buy_amount::x10, 1, 8185, 11, 1},
-        {buy_amount::x10, 18, 3 << 20, 20, 0},
-        {buy_amount::x100, 19, 3 << 20, 20, 1 << 20},
-        {buy_amount::Next, 2, 200, 5, 88},
-        {buy_amount::Max, 1, 7, 1, 7},
-        {buy_amount::Max, 1, 100, 4, 44},
-        {buy_amount::Max, 19, 1e9, 20, 1e9 - (1 << 21)},
-        {buy_amount::x1, 20, 1e9, 20, 1e9},
-        {buy_amount::x1, 25, 1e9, 25, 1e9},
+        {buy_amount::x1, 1, 7, 1, 7},          {buy_amount::x1, 1, 8, 2, 0},
+        {buy_amount::x10, 1, 8183, 1, 8183},   {buy_amount::x10, 1, 8185, 11, 1},
+        {buy_amount::x10, 18, 3 << 20, 20, 0}, {buy_amount::x100, 19, 3 << 20, 20, 1 << 20},
+        {buy_amount::Next, 2, 200, 5, 88},     {buy_amount::Max, 1, 7, 1, 7},
+        {buy_amount::Max, 1, 100, 4, 44},      {buy_amount::Max, 19, 1e9, 20, 1e9 - (1 << 21)},
+        {buy_amount::x1, 20, 1e9, 20, 1e9},    {buy_amount::x1, 25, 1e9, 25, 1e9},
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(&each - cases);
@@ -213,10 +207,12 @@ TEST_F(logic_actions, only_the_developers_wipe_takes_the_crystal_upgrades)
     world().dark_energy = 5;
     m_logic->reset_from_settings(false);
     EXPECT_EQ(world().dark_energy, 0);
-    EXPECT_EQ(disaster(0).crystal_upgrades_count + world().power_crystal_upgrades + world().max_reward_level_reached, 3);
+    EXPECT_EQ(disaster(0).crystal_upgrades_count + world().power_crystal_upgrades + world().max_reward_level_reached,
+              3);
 
     m_logic->on_reset_on_stuck();
-    EXPECT_EQ(disaster(0).crystal_upgrades_count + world().power_crystal_upgrades + world().max_reward_level_reached, 0);
+    EXPECT_EQ(disaster(0).crystal_upgrades_count + world().power_crystal_upgrades + world().max_reward_level_reached,
+              0);
 }
 
 TEST_F(logic_actions, only_the_very_first_world_starts_the_tutorial)

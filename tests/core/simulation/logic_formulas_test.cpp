@@ -20,8 +20,8 @@ TEST_F(logic_formulas, production_multiplies_every_factor_and_adds_the_boost_to_
     set_levels({10, 6, 6});
 
     const double dark_energy = 1 + 40 * (2 + 1 + 2) / 100.0;
-    const double expected = dark_energy * 2 /*goal*/ * (3 * 1.5) /*milestones*/ * (2 * 5) /*upgrades*/ * 7.77 * 5 *
-                            (3 + 2) * 6 /*levels*/;
+    const double expected =
+        dark_energy * 2 /*goal*/ * (3 * 1.5) /*milestones*/ * (2 * 5) /*upgrades*/ * 7.77 * 5 * (3 + 2) * 6 /*levels*/;
     EXPECT_DOUBLE_EQ(disaster(1).production_in_sec, expected);
 
     config().developer_build = true;

@@ -30,8 +30,8 @@ TEST_F(logic_tables, reads_prices_in_words)
 {
     const logic::power_names names = {{"million", 6}, {"trecentillion", 312}};
     const std::pair<const char*, double> cases[] = {
-        {"42", 42}, {" 4e3 ", 4000}, {"1,000", 1000}, {"1.5 MIllion", 1.5e6}, {"3 zillion", 3},
-        {"abc", 0}, {"x million", 0}, {"nan", 0},     {"", 0},  {"0 trecentillion", 0},
+        {"42", 42},       {" 4e3 ", 4000}, {"1,000", 1000}, {"1.5 MIllion", 1.5e6}, {"3 zillion", 3}, {"abc", 0},
+        {"x million", 0}, {"nan", 0},      {"", 0},         {"0 trecentillion", 0},
     };
     for (const auto& [text, price] : cases)
         EXPECT_EQ(logic::string_name_to_double(text, names), price) << text;
@@ -43,7 +43,8 @@ TEST_F(logic_tables, skips_malformed_rows)
     m_resources.write("worlds/0/levels/0.csv", "level,multiplier\nten,2\n5\n6,9_2\n7,inf\n8,2\n");
     m_resources.write("worlds/0/levels/all.csv", "level,reward\n2,manymc\n3,2\n");
     m_resources.write("worlds/0/energy_upgrades.csv", "name,profit,price\n3,2,1\nX,2,1\n0,plus2,1\nALL,x,1\n1,2,?\n");
-    m_resources.write("worlds/0/villains/regular.csv", "name,name_localization_id,sprite,disaster_id,price\nA,B,C,-1,5\n");
+    m_resources.write("worlds/0/villains/regular.csv",
+                      "name,name_localization_id,sprite,disaster_id,price\nA,B,C,-1,5\n");
     enter_world();
 
     EXPECT_THAT(m_logic->m_levels[0], ElementsAre(FieldsAre(profit, 8, 2, 0)));

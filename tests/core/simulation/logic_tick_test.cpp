@@ -23,7 +23,8 @@ protected:
 // A time server that answers each call when the test says so.
 struct held_time_server : platform::cloud_functions {
     void call(const std::string&, platform::completion<std::string> done) override { calls.push_back(done); }
-    void get(const std::string&, const std::map<std::string, std::string>&, platform::completion<std::string>) override {}
+    void get(const std::string&, const std::map<std::string, std::string>&, platform::completion<std::string>) override
+    {}
     void answer(int call, std::int64_t seconds) { calls.at(call)(std::to_string(seconds * 1000)); }
 
     std::vector<platform::completion<std::string>> calls;
@@ -314,8 +315,14 @@ TEST_F(logic_tick, no_stored_or_remote_extreme_puts_a_nan_or_an_infinity_into_th
         tick(0.25, 2);
         m_logic->reset_from_settings(true);
 
-        std::vector<double> numbers = {w.energy, w.atoms, w.lifetime_atoms, w.start_lifetime_energy, w.dark_energy,
-                                       w.black_hole_energy, w.pending_offline_energy, w.pending_offline_duration};
+        std::vector<double> numbers = {w.energy,
+                                       w.atoms,
+                                       w.lifetime_atoms,
+                                       w.start_lifetime_energy,
+                                       w.dark_energy,
+                                       w.black_hole_energy,
+                                       w.pending_offline_energy,
+                                       w.pending_offline_duration};
         for (const auto& d : w.disasters)
             numbers.insert(numbers.end(), {d.timer, d.cost, d.production_in_sec});
         for (const double& number : numbers)
