@@ -43,7 +43,8 @@ def write_disasters(folder, world):
         [f"DN_{i}", f"mollark_{i}", *map(number, [each.cost, each.growth, each.duration, each.productivity])]
         for i, each in enumerate(world.design.disasters)
     ]
-    write_table(folder / "disasters/data.csv", "name_localization_id,sprite,cost,coefficient,duration,productivity", rows)
+    header = "name_localization_id,sprite,cost,coefficient,duration,productivity"
+    write_table(folder / "disasters/data.csv", header, rows)
     for i, milestones in enumerate(world.milestones):
         write_table(folder / f"levels/{i}.csv", "level,multiplier", milestones)
     write_table(folder / "levels/all.csv", "level,reward", world.goals)
