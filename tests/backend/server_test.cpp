@@ -3,6 +3,7 @@
 #include "support/files.h"
 #include "support/server_process.h"
 
+#include <QCoreApplication>
 #include <gmock/gmock.h>
 
 #include <atomic>
@@ -79,4 +80,15 @@ TEST_F(embedded_server, a_lockout_ends_a_minute_after_the_failures)
     EXPECT_EQ(ada.sign_in("ada@example.com").status, 429);
     pass(1s);
     EXPECT_EQ(ada.sign_in("ada@example.com").status, 200);
+}
+
+TEST_F(embedded_server, may_start_before_the_application_without_claiming_its_main_thread)
+{
+    static std::string warnings;
+    const auto previous = qInstallMessageHandler(
+        [](QtMsgType, const QMessageLogContext&, const QString& text) { warnings += text.toStdString(); });
+    int argument_count = 0;
+    const QCoreApplication application(argument_count, nullptr);
+    qInstallMessageHandler(previous);
+    EXPECT_THAT(warnings, testing::Not(testing::HasSubstr("main() thread")));
 }

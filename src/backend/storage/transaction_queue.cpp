@@ -1,10 +1,14 @@
 #include "backend/storage/transaction_queue.h"
 
+#include <QThread>
+
 namespace backend {
 
 transaction_queue::transaction_queue(database_location location, settings how)
     : m_location(std::move(location)), m_settings(how)
 {
+    // Qt takes the first thread that it meets for the program's main one, which must not be one of these.
+    QThread::currentThread();
     for (int i = 0; i < how.threads; ++i)
         m_threads.emplace_back([this](const std::stop_token& stop) { serve(stop); });
 }
