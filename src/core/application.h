@@ -50,6 +50,9 @@ public:
     // True once after a damaged record was kept aside; whoever takes it tells the player.
     bool take_damaged_record_notice();
 
+    // Leaves the game scene, moves the record and loads the other world's scene.
+    routine change_world(int world_index);
+
     // The record's side of a world change: starts the absence from the world being left, stores and reloads.
     void move_record_to_world(int world_index);
 
@@ -106,6 +109,7 @@ private:
 
     std::unique_ptr<cloud_save_service_interface> m_cloud_save_service_interface;
     subscriptions m_subscriptions;
+    bool m_world_change_under_way = false;
 };
 
 } // namespace mollarks

@@ -35,7 +35,7 @@ public:
 template <class Handle>
 std::vector<Handle> handles(const std::vector<node>& nodes)
 {
-    return {nodes.begin(), nodes.end()};
+    return std::vector<Handle>(nodes.begin(), nodes.end());
 }
 
 } // namespace engine

@@ -20,6 +20,16 @@ std::string repaired(std::string_view bytes)
     return convert(bytes, QStringConverter::Utf8, QStringConverter::Utf8);
 }
 
+std::string to_upper(std::string_view text)
+{
+    return QString::fromUtf8(text).toUpper().toStdString();
+}
+
+std::string to_lower(std::string_view text)
+{
+    return QString::fromUtf8(text).toLower().toStdString();
+}
+
 std::string to_utf16le(std::string_view text)
 {
     return convert(text, QStringConverter::Utf8, QStringConverter::Utf16LE);

@@ -20,6 +20,7 @@ void system_save_data::initialize()
 {
     m_subscriptions.cancel();
     language.subscribe(m_subscriptions, apply_language);
+    initialized.send();
 }
 
 } // namespace mollarks

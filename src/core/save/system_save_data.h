@@ -25,6 +25,9 @@ public:
     // Applies the language and the sound settings, now and whenever they change.
     void initialize();
 
+    // Sent by `initialize`. The sound players then subscribe to the toggles of the record just loaded.
+    static inline engine::signal<> initialized;
+
     variable<int> version;
     toggle_variable sounds{true};
     toggle_variable music{true};

@@ -172,6 +172,12 @@ void stage::report_sleep()
     }
 }
 
+void stage::resize(QSize size)
+{
+    m_window->resize(size);
+    fit_canvas();
+}
+
 QImage stage::paint()
 {
     return m_window->grabWindow();

@@ -31,6 +31,8 @@ public:
     // A pause and a return, for a machine that slept.
     void report_sleep();
 
+    void resize(QSize size);
+
     // Paints everything afresh.
     QImage paint();
 

@@ -1,0 +1,69 @@
+import QtQuick
+import Mollarks
+import "../prefabs/main_screen"
+
+// The game scene, from back to front. Each `Instance` is named after the main screen's field that holds it.
+Item {
+    property string component: "canvas_height_scaler disasters_controller"
+
+    anchors.fill: parent
+
+    Item { property string component: "main" }
+    Picture { objectName: "m_background_image"; anchors.fill: parent; cover: true }
+
+    Item {
+        property string component: "adaptive_rect"
+
+        Instance { source: "prefabs/main_screen/main_screen" }
+
+        // Sliding windows
+        Item {
+            anchors.fill: parent
+            anchors.topMargin: Theme.balancesHeight
+            anchors.bottomMargin: Theme.bottomBarHeight
+
+            // Upgrades and villains
+
+            // Boosters
+
+            // Time travel and worlds
+
+            // Achievements
+        }
+        BottomBar { y: parent.height - height; width: parent.width }
+    }
+
+    Item {
+        property string component: "popups2"
+
+        anchors.fill: parent
+
+        Template { objectName: "m_common_congrats"; source: "prefabs/dialogs/common_congrats" }
+        Template { objectName: "m_wait_internet_connection"; source: "prefabs/dialogs/wait_internet_connection" }
+
+        // All popups are siblings, so the one that opened last is in front.
+        Item {
+            objectName: "m_layer_0"
+            anchors.fill: parent
+
+            Instance { objectName: "m_yes_no_dialog"; source: "prefabs/dialogs/yes_no_dialog" }
+            Instance { objectName: "m_common_energy_congrats"; source: "prefabs/dialogs/common_energy_congrats" }
+            Instance { objectName: "m_common_info_controller"; source: "prefabs/dialogs/common_info_controller" }
+
+            // Upgrades, villains and the disasters themselves
+
+            // The store and its offers
+
+            // Boosts, warps and time away
+
+            // Time travel, worlds and crystals
+
+            // Achievements
+
+            // Menu, settings and information
+
+            // The account
+        }
+        Item { objectName: "m_layer_1"; anchors.fill: parent }
+    }
+}

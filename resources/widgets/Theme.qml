@@ -1,0 +1,68 @@
+pragma Singleton
+import QtQuick
+
+// Every colour and size of the game's screens. Sizes are units of a screen 540 wide.
+QtObject {
+    readonly property color ink: "#1b1240"
+    readonly property color night: "#120b30"
+    readonly property color well: "#190f45"
+    readonly property color sheet: "#261869"
+    readonly property color panel: "#3a2a85"
+    readonly property color card: "#4a38a0"
+    readonly property color rim: "#5d49c4"
+    readonly property color glass: "#b3150d38"
+
+    // The rows of the second and third world, and of disasters upgraded with each crystal.
+    readonly property color reefPanel: "#0f5d74"
+    readonly property color dunesPanel: "#74342c"
+    readonly property color serumPanel: "#6d2477"
+    readonly property color powerPanel: "#1d449c"
+
+    // Amber is "you can buy this", muted "not yet", cyan energy, green mutagen and progress, red a badge.
+    readonly property color violet: "#7560f0"
+    readonly property color amber: "#ffb63c"
+    readonly property color muted: "#655a9e"
+    readonly property color cyan: "#14a9e6"
+    readonly property color green: "#1cb46e"
+    readonly property color red: "#f5476b"
+    readonly property color pink: "#e04fb0"
+
+    readonly property color text: "#ffffff"
+    readonly property color textSoft: "#d2caff"
+    readonly property color textOnAmber: "#3d2200"
+    readonly property color textGold: "#ffd65c"
+    readonly property color textEnergy: "#5ff0ff"
+    readonly property color textMutagen: "#7dffc0"
+    readonly property color textError: "#ff9aab"
+
+    readonly property int fontTiny: 13
+    readonly property int fontSmall: 15
+    readonly property int fontBody: 18
+    readonly property int fontLarge: 22
+    readonly property int fontTitle: 27
+    readonly property int fontHuge: 42
+
+    readonly property real outline: 2.5
+    readonly property int radius: 18
+    readonly property int radiusLarge: 26
+    readonly property int gap: 10
+    readonly property int margin: 12
+    readonly property int touch: 44
+    readonly property int buttonHeight: 62
+
+    readonly property int columnWidth: 620
+    readonly property int popupWidth: 468
+    // Sliding windows fill the space between the balances and the bottom bar.
+    readonly property int balancesHeight: 172
+    readonly property int bottomBarHeight: 80
+
+    // The pictures of the sprite tags in texts.
+    readonly property var sprites: ({
+        coin: "art/icons/coin",
+        energy: "art/icons/energy_white",
+        mutagen: "art/icons/mutagen",
+        crypto_coin: "art/icons/power_crystal",
+        super_serum: "art/icons/reality_crystal",
+        multiplier: "art/icons/multiplier"
+    })
+}

@@ -1,0 +1,7 @@
+import Mollarks
+
+// The sunken ground of a value or a bar.
+Plate {
+    color: Theme.well
+    radius: Theme.radius
+}

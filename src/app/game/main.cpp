@@ -1,0 +1,68 @@
+#include "app/session.h"
+#include "core/application.h"
+#include "engine/qt/desktop_loop.h"
+#include "engine/resources.h"
+#include "engine/screen.h"
+
+#include <QCommandLineParser>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QScreen>
+#include <QStandardPaths>
+#include <fmt/core.h>
+
+namespace {
+
+constexpr double share_of_screen_height = 0.9;
+
+QSize portrait_size()
+{
+    const QSize designed = QSizeF(engine::screen::design_resolution.x, engine::screen::design_resolution.y).toSize();
+    const int room = qRound(QGuiApplication::primaryScreen()->availableSize().height() * share_of_screen_height);
+    return designed.scaled(designed.width(), std::min(designed.height(), room), Qt::KeepAspectRatio);
+}
+
+mollarks::session_options read_options()
+{
+    const QCommandLineOption data_dir("data-dir", "Keep the game's data in <folder>.", "folder",
+                                      QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+    const QCommandLineOption server("server", "Play against the backend at <url>.", "url");
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QString::fromStdString(mollarks::application::get_game_name()));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    parser.addOptions({data_dir, server});
+    parser.process(*qApp);
+
+    return {.data_folder = parser.value(data_dir).toStdString(),
+            .server_url = parser.value(server).toStdString(),
+            .size = portrait_size(),
+            .audio = engine::audio_device::kind::speakers};
+}
+
+void dress(QQuickWindow& window)
+{
+    window.setTitle(QString::fromStdString(mollarks::application::get_game_name()));
+    window.setIcon(QIcon(QString::fromStdString(engine::resources::locate("art/mollark/mascot.svg"))));
+    window.setMinimumSize(window.size() / 2);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    mollarks::session::prepare(engine::stage::display::window);
+    const QGuiApplication application(argc, argv);
+    try {
+        const mollarks::session_options options = read_options();
+        engine::desktop_loop::choose_renderer();
+        mollarks::session game(options);
+        dress(game.stage().window());
+        game.open_boot_screen();
+        return engine::desktop_loop(game.stage()).run();
+    } catch (const std::exception& failure) {
+        fmt::print(stderr, "{}\n", failure.what());
+        return EXIT_FAILURE;
+    }
+}

@@ -1,0 +1,68 @@
+#include "app/session.h"
+
+#include "backend/server.h"
+#include "engine/clock.h"
+#include "engine/device.h"
+#include "platform/data_folder.h"
+#include "platform/services/services.h"
+
+#include <QCoreApplication>
+
+namespace mollarks {
+namespace {
+
+std::chrono::milliseconds device_time_since_1970()
+{
+    return std::chrono::floor<std::chrono::milliseconds>(engine::clock::device_time().time_since_epoch());
+}
+
+} // namespace
+
+void session::prepare(engine::stage::display display)
+{
+    QCoreApplication::setApplicationName("mollarks");
+    QCoreApplication::setApplicationVersion(MOLLARKS_VERSION);
+    engine::stage::prepare(display);
+}
+
+session::session(const session_options& options)
+{
+    claim_data_folder(options.data_folder);
+    connect_to_backend(options);
+    if (options.audio)
+        m_audio.emplace(*options.audio);
+    m_stage.emplace(options.display, options.size);
+}
+
+session::~session()
+{
+    // While the stage still stands, since the last events go out through Qt's event loop.
+    platform::disconnect();
+}
+
+void session::claim_data_folder(const std::filesystem::path& folder)
+{
+    std::filesystem::create_directories(folder);
+    m_lock.emplace(QString::fromStdString(folder / "lock"));
+    m_lock->setStaleLockTime(0);
+    // Any other failure, such as a full disk, must not keep the player from their game.
+    if (!m_lock->tryLock() && m_lock->error() == QLockFile::LockFailedError)
+        throw std::runtime_error("Mollarks is already running with the data in " + folder.string());
+    platform::set_data_folder(folder);
+}
+
+void session::connect_to_backend(const session_options& options)
+{
+    if (!options.server_url.empty())
+        return platform::connect(options.server_url);
+
+    m_backend = std::make_unique<backend::server>(backend::server_options{
+        .data_folder = options.data_folder / "backend",
+        .config_file = options.config_file,
+        .clock = device_time_since_1970,
+    });
+    platform::connect(m_backend->url());
+    engine::device::override_reachability(true);
+}
+
+} // namespace mollarks

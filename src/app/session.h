@@ -1,0 +1,56 @@
+#pragma once
+
+#include "engine/audio.h"
+#include "engine/qt/stage.h"
+
+#include <QLockFile>
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+
+namespace backend {
+class server;
+}
+
+namespace mollarks {
+
+struct session_options {
+    std::filesystem::path data_folder;
+    // Empty: the embedded backend.
+    std::string server_url;
+    // Remote settings for the embedded backend, in place of its own config.json.
+    std::filesystem::path config_file;
+    engine::stage::display display = engine::stage::display::window;
+    QSize size;
+    std::optional<engine::audio_device::kind> audio;
+};
+
+// One run of the game with everything wired together: the data folder, the backend, the services and the stage.
+class session {
+public:
+    // Names the application. Call it before the QGuiApplication is made.
+    static void prepare(engine::stage::display display);
+
+    // Throws with a message for the player when the folder is taken or the backend cannot start.
+    explicit session(const session_options& options);
+    ~session();
+
+    void open_boot_screen() { m_stage->open("boot"); }
+
+    engine::stage& stage() { return *m_stage; }
+    engine::audio_device* audio() { return m_audio ? &*m_audio : nullptr; }
+    // Null when playing against a shared server.
+    const backend::server* embedded_backend() const { return m_backend.get(); }
+
+private:
+    void claim_data_folder(const std::filesystem::path& folder);
+    void connect_to_backend(const session_options& options);
+
+    std::optional<QLockFile> m_lock;
+    std::unique_ptr<backend::server> m_backend;
+    std::optional<engine::audio_device> m_audio;
+    std::optional<engine::stage> m_stage;
+};
+
+} // namespace mollarks

@@ -1,0 +1,74 @@
+#include "core/boot/main_object.h"
+
+#include "core/game.h"
+#include "engine/input.h"
+#include "engine/screen.h"
+#include "framework/context/context.h"
+#include "framework/log/debug.h"
+#include "services/analytics/analytics.h"
+#include "services/analytics/notifications.h"
+
+#include <clocale>
+
+namespace mollarks {
+
+ENGINE_COMPONENT(main);
+
+void main::on_created()
+{
+    application::instance().m_screen_safe_area = engine::screen::safe_area();
+    std::setlocale(LC_NUMERIC, "C");
+
+    if (instance)
+        return self().destroy();
+    self().keep_across_scenes();
+    instance = self();
+}
+
+void main::on_started()
+{
+    analytics::log_event("game_loaded");
+    ++game::common().sessions_count;
+    game::save();
+    if (game::config().special_offer_test)
+        analytics::log_event("special_offer_test");
+}
+
+void main::on_update()
+{
+    application::instance().m_screen_safe_area = engine::screen::safe_area();
+    if (engine::input::touches().empty())
+        return;
+
+    events& bus = context::current().m_events;
+    const engine::input::touch& first = engine::input::touches().front();
+    if (first.began)
+        bus.add_event(events::begin_touch_event(first.position));
+    if (first.ended)
+        bus.add_event(events::end_touch_event(first.position));
+    bus.add_event(events::touching_event(first.position));
+}
+
+void main::on_after_update()
+{
+    context::current().m_events.late_update();
+}
+
+void main::on_focus(bool focus, bool from_pause)
+{
+    debug::log(fmt::format("main: focus from pause:{}", from_pause));
+    if (focus == focused)
+        return debug::log("main: focus return");
+
+    debug::log(fmt::format("main: focused:{}", focus));
+    focused = focus;
+    notifications::instance().clear();
+    if (focus) {
+        analytics::on_focus();
+    } else {
+        debug::log("main: gathering notifications...");
+        notifications::instance().gather();
+    }
+}
+
+} // namespace mollarks

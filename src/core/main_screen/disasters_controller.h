@@ -1,0 +1,136 @@
+#pragma once
+
+#include "core/main_screen/disaster_color_preset.h"
+#include "core/main_screen/main_screen_indicators.h"
+#include "engine/audio.h"
+#include "framework/popups/base_controller.h"
+
+#include <optional>
+
+namespace mollarks {
+
+class bottom_panel_button_controller;
+class common_energy_congrats;
+class common_info_controller;
+class disaster_item_controller;
+class game_button;
+class sliding_window;
+class yes_no_dialog;
+
+// The main screen and the hub of the game scene: it runs the simulation, shows the rows and holds every window.
+class disasters_controller : public base_controller {
+public:
+    using base_controller::base_controller;
+
+    static inline engine::ref<disasters_controller> instance;
+
+    // No popup, ad or purchase is in the way. A window that opens by itself waits for this.
+    static bool is_main_screen_only();
+
+    static int num_waiting_to_run();
+    static std::optional<int> next_waiting_to_run();
+
+    routine show_prompt_spending_mind_crystals_and_wait(std::int64_t amount, std::function<void(bool)> on_result);
+    routine show_prompt_spending_crypto_coins_and_wait(std::int64_t amount, std::function<void(bool)> on_result);
+
+    // The sliding-window rule: at most one is open, and its bottom button is selected.
+    void close_others();
+    void on_sliding_window_self_closed() const;
+
+    void show();
+    void hide();
+
+    bool m_has_focus = true;
+    bool m_game_initialized = false;
+    bool m_ticked = false;
+
+    const std::vector<disaster_color_preset> m_world_color_presets =
+        engine::handles<disaster_color_preset>(self().find_all("m_world_color_presets"));
+    const disaster_color_preset m_reality_crystal_upgrade{child("m_reality_crystal_upgrade")};
+    const disaster_color_preset m_power_crystal_upgrade{child("m_power_crystal_upgrade")};
+
+    // What the tutorial points at
+    engine::button m_tutorial_run_button;
+    engine::button m_tutorial_upgrade_button;
+    engine::ref<game_button> m_tutorial_upgrade_button_new;
+    engine::button m_tutorial_buy_button;
+
+    // The bottom bar
+    const engine::ref<bottom_panel_button_controller> m_statistics_button = child("m_statistics_button");
+    const engine::ref<bottom_panel_button_controller> m_boosts_button = child("m_boosts_button");
+    const engine::ref<bottom_panel_button_controller> m_upgrades_button = child("m_upgrades_button");
+    const engine::ref<bottom_panel_button_controller> m_villains_button = child("m_villains_button");
+    const engine::ref<bottom_panel_button_controller> m_multivers_button = child("m_multivers_button");
+    const engine::ref<bottom_panel_button_controller> m_time_travel_button = child("m_time_travel_button");
+    const std::vector<engine::ref<bottom_panel_button_controller>> m_bottom_buttons{
+        m_statistics_button, m_boosts_button,    m_upgrades_button,
+        m_villains_button,   m_multivers_button, m_time_travel_button};
+
+    // Shared dialogs
+    const engine::ref<yes_no_dialog> m_yes_no_dialog = child("m_yes_no_dialog");
+    const engine::ref<common_energy_congrats> m_common_energy_congrats = child("m_common_energy_congrats");
+    const engine::ref<common_info_controller> m_common_info_controller = child("m_common_info_controller");
+
+    // Upgrades, villains and the disasters themselves
+
+    // The store and its offers
+
+    // Boosts, warps and time away
+
+    // Time travel, worlds and crystals
+
+    // Achievements
+
+    // Menu, settings and information
+
+    // The account
+
+private:
+    // The frame (disasters_controller.cpp)
+    void on_created() override;
+    void on_started() override { start_routine(start()); }
+    void on_update() override;
+    void on_after_update() override;
+    order after_update_order() const override { return order::first; }
+    void on_destroyed() override;
+    void on_pause(bool paused) override { on_focus(!paused, true); }
+    void on_focus(bool focus) override { on_focus(focus, false); }
+    void on_focus(bool focus, bool from_pause);
+
+    void new_logic() const;
+    routine start();
+    void start_sounds();
+    void update_ui() const { m_indicators.refresh(); }
+    void update_lamp();
+    void update_running_sound();
+
+    // The rows (disasters_controller_rows.cpp)
+    void build_rows();
+    void bind_row(int index);
+    void run(int index) const;
+    void buy(int index) const;
+    void upgrade(int index) const;
+    void run_all_next() const;
+    static void play_energy_sound();
+
+    // The buttons that open windows (disasters_controller_openers.cpp)
+    void bind_openers();
+    void bind_sliding_window(const engine::ref<bottom_panel_button_controller>& button,
+                             const engine::ref<sliding_window>& window);
+    void bind_opener(std::string_view button, std::function<routine()> open);
+    routine ask_to_spend(std::int64_t amount, std::string currency, std::function<void(bool)> on_result);
+
+    const engine::image m_background_image = child("m_background_image");
+    const engine::prefab m_disaster_item_template = child("m_disaster_item_template");
+    const engine::animator m_lamp_animator = child("m_lamp_animator");
+    const main_screen_indicators m_indicators{self()};
+
+    subscriptions m_ad_subscriptions;
+    std::vector<engine::ref<disaster_item_controller>> m_items;
+    std::vector<engine::ref<sliding_window>> m_sliding_windows;
+    engine::audio_clip m_run_mechanism;
+    bool m_is_playing_run_mechanism = false;
+    bool m_is_playing_lamp_active = false;
+};
+
+} // namespace mollarks

@@ -1,0 +1,100 @@
+#include "core/main_screen/disasters_controller.h"
+
+#include "core/game.h"
+#include "core/main_screen/sliding_window.h"
+#include "engine/pending.h"
+#include "framework/dialogs/yes_no_dialog.h"
+#include "framework/widgets/bottom_panel_button_controller.h"
+
+#include <fmt/core.h>
+
+namespace mollarks {
+
+namespace {
+
+void choose_next_upgrade_type()
+{
+    using type = world_save_data::upgrade_type_t;
+    type& chosen = game::world().upgrade_type;
+    chosen = static_cast<type>((static_cast<int>(chosen) + 1) % static_cast<int>(type::count));
+}
+
+} // namespace
+
+void disasters_controller::bind_openers()
+{
+    bind_with_click(child("m_upgrade_type_button"), choose_next_upgrade_type);
+    bind(child("m_run_all_button"), [this] { run_all_next(); });
+
+    // Upgrades, villains and the disasters themselves
+
+    // The store and its offers
+
+    // Boosts, warps and time away
+
+    // Time travel, worlds and crystals
+
+    // Achievements
+
+    // Menu, settings and information
+}
+
+void disasters_controller::bind_opener(std::string_view button, std::function<routine()> open)
+{
+    bind_with_click(child(button), [open = std::move(open)] { execute(open()); });
+}
+
+void disasters_controller::bind_sliding_window(const engine::ref<bottom_panel_button_controller>& button,
+                                               const engine::ref<sliding_window>& window)
+{
+    m_sliding_windows.push_back(window);
+    bind_with_click(button->m_button, [this, button, window] {
+        button->select(false);
+        if (window->is_open()) {
+            execute(window->hide());
+            return;
+        }
+        close_others();
+        button->select(true);
+        execute(window->show());
+    });
+}
+
+void disasters_controller::close_others()
+{
+    on_sliding_window_self_closed();
+    for (const auto& window : m_sliding_windows) {
+        if (window->is_open())
+            execute(window->hide());
+    }
+}
+
+void disasters_controller::on_sliding_window_self_closed() const
+{
+    for (const auto& button : m_bottom_buttons)
+        button->select(false);
+}
+
+routine disasters_controller::show_prompt_spending_mind_crystals_and_wait(std::int64_t amount,
+                                                                          std::function<void(bool)> on_result)
+{
+    return ask_to_spend(amount, " Golden Coin", std::move(on_result));
+}
+
+routine disasters_controller::show_prompt_spending_crypto_coins_and_wait(std::int64_t amount,
+                                                                         std::function<void(bool)> on_result)
+{
+    return ask_to_spend(amount, " Energy Coin", std::move(on_result));
+}
+
+routine disasters_controller::ask_to_spend(std::int64_t amount, std::string currency,
+                                           std::function<void(bool)> on_result)
+{
+    engine::pending<yes_no_dialog::result_type> answer;
+    co_await m_yes_no_dialog->show_and_wait(
+        fmt::format("Are you sure you want to spend {}{}{}", amount, currency, amount > 1 ? "s" : ""),
+        answer.callback());
+    on_result(answer.value() == yes_no_dialog::result_type::yes);
+}
+
+} // namespace mollarks

@@ -1,0 +1,59 @@
+#include "core/main_screen/main_screen_host.h"
+
+#include "core/boot/startup_screen.h"
+#include "core/main_screen/disasters_controller.h"
+#include "framework/dialogs/wait_internet_connection.h"
+#include "framework/popups/popups2.h"
+#include "platform/deployment.h"
+#include "services/analytics/analytics.h"
+#include "services/analytics/mmp.h"
+#include "services/social/games_service.h"
+
+namespace mollarks {
+
+bool main_screen_host::has_focus() const
+{
+    return disasters_controller::instance && disasters_controller::instance->m_has_focus;
+}
+
+bool main_screen_host::is_main_screen_only() const
+{
+    return disasters_controller::is_main_screen_only();
+}
+
+void main_screen_host::log_event(const std::string& name)
+{
+    analytics::log_event(name);
+}
+
+void main_screen_host::on_achievement(const std::string& name)
+{
+    analytics::on_achievement(name);
+}
+
+void main_screen_host::complete_basic_achievement(const std::string& name)
+{
+    games_service::complete_basic_achievement(platform::deployment(name));
+}
+
+void main_screen_host::attribute_world_unlock(int world_index)
+{
+    world_index == 1 ? mmp::on_second_world_unlocked() : mmp::on_third_world_unlocked();
+}
+
+void main_screen_host::on_loading_progress()
+{
+    startup_screen::loading(0, "");
+}
+
+void main_screen_host::on_ticked()
+{
+    disasters_controller::instance->m_ticked = true;
+}
+
+routine main_screen_host::show_connection_popup()
+{
+    co_await popups2::instance->unique<wait_internet_connection>()->show_and_wait_connection();
+}
+
+} // namespace mollarks

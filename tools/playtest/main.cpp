@@ -1,0 +1,100 @@
+#include "engine/log.h"
+#include "playtest/commands.h"
+
+#include <QCommandLineParser>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <iostream>
+
+namespace {
+
+using json = nlohmann::ordered_json;
+
+constexpr int bad_usage = 2;
+
+std::string read_file(const QString& name)
+{
+    QFile file(name);
+    if (!file.open(QIODevice::ReadOnly))
+        throw std::runtime_error("cannot read " + name.toStdString());
+    return file.readAll().toStdString();
+}
+
+playtest::options read_options(const QStringList& arguments)
+{
+    QCommandLineParser parser;
+    for (const char* name : {"data-dir", "time", "seed", "size", "server", "config", "setting", "resources"})
+        parser.addOption({name, "", "value"});
+    parser.addOption({"developer", ""});
+    if (!parser.parse(arguments))
+        throw std::runtime_error(parser.errorText().toStdString() + " See docs/testing.md.");
+    const auto value = [&](const char* name) { return parser.value(name).toStdString(); };
+
+    playtest::options chosen{.data_dir = value("data-dir"),
+                             .server = value("server"),
+                             .config = value("config"),
+                             .resources = value("resources"),
+                             .developer = parser.isSet("developer")};
+    if (parser.isSet("time"))
+        chosen.time = std::stod(value("time"));
+    if (parser.isSet("seed"))
+        chosen.seed = static_cast<std::uint32_t>(std::stoll(value("seed")));
+    if (parser.isSet("size")) {
+        chosen.width = parser.value("size").section('x', 0, 0).toInt();
+        chosen.height = parser.value("size").section('x', 1).toInt();
+        if (chosen.width <= 0 || chosen.height <= 0)
+            throw std::runtime_error("--size takes WIDTHxHEIGHT");
+    }
+    for (const QString& setting : parser.values("setting"))
+        chosen.settings[setting.section('=', 0, 0).toStdString()] = read_file(setting.section('=', 1));
+    return chosen;
+}
+
+json answer(playtest::driver& game, const std::string& line)
+{
+    json reply{{"ok", true}};
+    try {
+        reply.update(playtest::run_command(game, line));
+    } catch (const std::exception& failure) {
+        reply = {{"ok", false}, {"error", failure.what()}};
+    }
+    if (const auto problems = engine::log::take_problems(); !problems.empty())
+        reply["problems"] = problems;
+    return reply;
+}
+
+// True when there were no problems.
+bool play(const playtest::options& chosen)
+{
+    playtest::driver game(chosen);
+    bool clean = true;
+    for (std::string line; std::getline(std::cin, line);) {
+        const QString command = QString::fromStdString(line).trimmed();
+        if (command.isEmpty())
+            continue;
+        const json reply = answer(game, line);
+        clean &= !reply.contains("problems");
+        std::cout << reply.dump(-1, ' ', false, json::error_handler_t::replace) << std::endl;
+        if (command == "quit")
+            break;
+    }
+    game.quit();
+    return clean && engine::log::take_problems().empty();
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    try {
+        playtest::options chosen = read_options(QStringList(argv, argv + argc));
+        std::optional<QTemporaryDir> scratch;
+        if (chosen.data_dir.empty())
+            chosen.data_dir = scratch.emplace().path().toStdString();
+        return play(chosen) ? EXIT_SUCCESS : EXIT_FAILURE;
+    } catch (const std::exception& failure) {
+        std::cerr << failure.what() << '\n';
+        return bad_usage;
+    }
+}
