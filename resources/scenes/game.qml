@@ -55,6 +55,8 @@ Item {
             // The store and its offers
 
             // Boosts, warps and time away
+            Instance { objectName: "m_reward_receive_controller"; source: "prefabs/rewards/reward_receive_controller" }
+            Instance { objectName: "m_time_warp_animation"; source: "prefabs/boosters/time_warp_animation" }
 
             // Time travel, worlds and crystals
 

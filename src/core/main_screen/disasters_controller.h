@@ -14,7 +14,9 @@ class common_energy_congrats;
 class common_info_controller;
 class disaster_item_controller;
 class game_button;
+class reward_receive_controller;
 class sliding_window;
+class time_warp_animation;
 class yes_no_dialog;
 
 // The main screen and the hub of the game scene: it runs the simulation, shows the rows and holds every window.
@@ -76,6 +78,8 @@ public:
     // The store and its offers
 
     // Boosts, warps and time away
+    const engine::ref<reward_receive_controller> m_reward_receive_controller = child("m_reward_receive_controller");
+    const engine::ref<time_warp_animation> m_time_warp_animation = child("m_time_warp_animation");
 
     // Time travel, worlds and crystals
 

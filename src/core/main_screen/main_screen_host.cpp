@@ -8,6 +8,7 @@
 #include "services/analytics/analytics.h"
 #include "services/analytics/mmp.h"
 #include "services/social/games_service.h"
+#include "windows/rewards/reward_receive_controller.h"
 
 namespace mollarks {
 
@@ -49,6 +50,12 @@ void main_screen_host::on_loading_progress()
 void main_screen_host::on_ticked()
 {
     disasters_controller::instance->m_ticked = true;
+}
+
+routine main_screen_host::show_reward(std::int64_t mind_crystals, std::int64_t power_crystals)
+{
+    return show_rewards({.mind_crystals = static_cast<std::int32_t>(mind_crystals),
+                         .power_crystals = static_cast<std::int32_t>(power_crystals)});
 }
 
 routine main_screen_host::show_connection_popup()

@@ -17,6 +17,7 @@ public:
     void on_loading_progress() override;
     void on_ticked() override;
 
+    routine show_reward(std::int64_t mind_crystals, std::int64_t power_crystals) override;
     routine show_connection_popup() override;
 };
 
