@@ -31,6 +31,7 @@ Item {
             // Achievements
         }
         BottomBar { y: parent.height - height; width: parent.width }
+        Instance { objectName: "m_energy_level_notification"; source: "prefabs/info/energy_level_notification" }
     }
 
     Item {
@@ -39,6 +40,7 @@ Item {
         anchors.fill: parent
 
         Template { objectName: "m_common_congrats"; source: "prefabs/dialogs/common_congrats" }
+        Template { objectName: "m_not_enough_crystals"; source: "prefabs/info/dormant/not_enough_crystals" }
         Template { objectName: "m_wait_internet_connection"; source: "prefabs/dialogs/wait_internet_connection" }
 
         // All popups are siblings, so the one that opened last is in front.
@@ -63,6 +65,9 @@ Item {
             // Achievements
 
             // Menu, settings and information
+            Instance { objectName: "m_settings_controller"; source: "prefabs/menu/settings_controller" }
+            Instance { objectName: "m_about_music_controller"; source: "prefabs/dialogs/about_music_controller" }
+            Instance { objectName: "m_rate_app_controller"; source: "prefabs/info/rate_app_controller" }
 
             // The account
         }

@@ -9,12 +9,16 @@
 
 namespace mollarks {
 
+class about_music_controller;
 class bottom_panel_button_controller;
 class common_energy_congrats;
 class common_info_controller;
 class disaster_item_controller;
+class energy_level_notification;
 class game_button;
+class rate_app_controller;
 class reward_receive_controller;
+class settings_controller;
 class sliding_window;
 class time_warp_animation;
 class yes_no_dialog;
@@ -86,6 +90,10 @@ public:
     // Achievements
 
     // Menu, settings and information
+    const engine::ref<settings_controller> m_settings_controller = child("m_settings_controller");
+    const engine::ref<about_music_controller> m_about_music_controller = child("m_about_music_controller");
+    const engine::ref<rate_app_controller> m_rate_app_controller = child("m_rate_app_controller");
+    const engine::ref<energy_level_notification> m_energy_level_notification = child("m_energy_level_notification");
 
     // The account
 

@@ -5,6 +5,7 @@
 #include "engine/pending.h"
 #include "framework/dialogs/yes_no_dialog.h"
 #include "framework/widgets/bottom_panel_button_controller.h"
+#include "windows/menu/settings_controller.h"
 
 #include <fmt/core.h>
 
@@ -37,6 +38,7 @@ void disasters_controller::bind_openers()
     // Achievements
 
     // Menu, settings and information
+    bind_opener("m_menu_button", [this] { return m_settings_controller->show_and_wait(); });
 }
 
 void disasters_controller::bind_opener(std::string_view button, std::function<routine()> open)

@@ -9,6 +9,7 @@
 #include "services/analytics/mmp.h"
 #include "services/social/games_service.h"
 #include "windows/rewards/reward_receive_controller.h"
+#include "windows/info/energy_level_notification.h"
 
 namespace mollarks {
 
@@ -56,6 +57,11 @@ routine main_screen_host::show_reward(std::int64_t mind_crystals, std::int64_t p
 {
     return show_rewards({.mind_crystals = static_cast<std::int32_t>(mind_crystals),
                          .power_crystals = static_cast<std::int32_t>(power_crystals)});
+}
+
+void main_screen_host::show_level_notice(const std::string& message)
+{
+    disasters_controller::instance->m_energy_level_notification->show(message);
 }
 
 routine main_screen_host::show_connection_popup()

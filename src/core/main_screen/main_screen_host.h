@@ -18,6 +18,7 @@ public:
     void on_ticked() override;
 
     routine show_reward(std::int64_t mind_crystals, std::int64_t power_crystals) override;
+    void show_level_notice(const std::string& message) override;
     routine show_connection_popup() override;
 };
 
