@@ -8,8 +8,8 @@
 #include "services/analytics/analytics.h"
 #include "services/analytics/mmp.h"
 #include "services/social/games_service.h"
-#include "windows/rewards/reward_receive_controller.h"
 #include "windows/info/energy_level_notification.h"
+#include "windows/rewards/reward_receive_controller.h"
 
 namespace mollarks {
 
