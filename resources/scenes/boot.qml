@@ -29,5 +29,7 @@ Item {
         property string m_castle_theme
         property string m_cyber_robbery_theme
     }
+    Item { property string component: "purchaser" }
+    Instance { source: "prefabs/store/test_store" }
     Instance { source: "prefabs/boot/startup_screen" }
 }

@@ -42,6 +42,7 @@ Item {
         Template { objectName: "m_common_congrats"; source: "prefabs/dialogs/common_congrats" }
         Template { objectName: "m_not_enough_crystals"; source: "prefabs/info/dormant/not_enough_crystals" }
         Template { objectName: "m_wait_internet_connection"; source: "prefabs/dialogs/wait_internet_connection" }
+        Template { objectName: "m_thanks_for_purchasing"; source: "prefabs/store/thanks_for_purchasing" }
 
         // All popups are siblings, so the one that opened last is in front.
         Item {
@@ -55,6 +56,7 @@ Item {
             // Upgrades, villains and the disasters themselves
 
             // The store and its offers
+            Instance { objectName: "m_shop_controller"; source: "prefabs/store/shop_controller" }
 
             // Boosts, warps and time away
             Instance { objectName: "m_reward_receive_controller"; source: "prefabs/rewards/reward_receive_controller" }

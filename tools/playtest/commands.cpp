@@ -103,6 +103,12 @@ const std::map<std::string, action> actions{
     {"focus", [](driver& game, arguments&) { game.focus(); }},
     {"skip", [](driver& game, arguments& in) { game.skip(in.number()); }},
     {"network", [](driver& game, arguments& in) { game.network(in.choice<bool>({{"on", true}, {"off", false}})); }},
+    {"store",
+     [](driver& game, arguments& in) {
+         using enum platform::test_store::ending;
+         game.store(in.choice<platform::test_store::ending>(
+             {{"manual", manual}, {"buy", buy}, {"cancel", cancel}, {"fail", fail}}));
+     }},
     {"resize",
      [](driver& game, arguments& in) {
          const int width = in.take<int>("a width");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/node.h"
+#include "platform/local/test_store.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -78,6 +79,7 @@ public:
     void focus();
     void skip(double seconds);
     void network(bool reachable);
+    void store(platform::test_store::ending chosen) { platform::test_store::set_ending(chosen); }
     void resize(int width, int height);
 
     void shot(const std::filesystem::path& file);

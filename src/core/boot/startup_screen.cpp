@@ -15,12 +15,14 @@
 #include "platform/services/services.h"
 #include "services/account/user_id.h"
 #include "services/analytics/analytics.h"
+#include "services/analytics/mmp.h"
 #include "services/analytics/notifications.h"
 #include "services/cloud/cloud_services.h"
 #include "services/cloud/remote_config.h"
 #include "services/cloud/server_reward.h"
 #include "services/consent/tracking_authorization.h"
 #include "services/social/social_network.h"
+#include "services/store/purchaser.h"
 
 namespace mollarks {
 
@@ -122,7 +124,16 @@ routine startup_screen::boot()
     loading(0, "Game: loading");
     co_await until(
         [] { return network_time::instance().is_fetched() || network_time::instance().is_used_local_time(); });
+    execute(initialize_purchaser());
     co_await engine::scenes::load("game");
+}
+
+routine startup_screen::initialize_purchaser()
+{
+    analytics::log_event("purchaser_initialize_waiting");
+    co_await until([] { return mmp::is_initialized() || !game::config().use_adjust; });
+    analytics::log_event("purchaser_initialize_started");
+    purchaser::instance->initialize();
 }
 
 routine startup_screen::ask_for_consent()

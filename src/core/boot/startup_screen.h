@@ -32,6 +32,9 @@ private:
     routine request_user_id_async();
     void record_policy_acceptance() const;
 
+    // Static, since the boot screen may be gone before attribution has started.
+    static routine initialize_purchaser();
+
     const engine::label m_loading_message = child("m_loading_message");
     const engine::label m_version = child("m_version");
     const engine::label m_user_id = child("m_user_id");

@@ -13,6 +13,7 @@
 #include "framework/popups/popups2.h"
 #include "framework/sound/sounder2.h"
 #include "services/analytics/analytics.h"
+#include "services/store/purchaser.h"
 
 #include <algorithm>
 
@@ -61,7 +62,7 @@ ENGINE_COMPONENT(disasters_controller);
 
 bool disasters_controller::is_main_screen_only()
 {
-    return instance && !background_controller::s_any_active;
+    return instance && !background_controller::s_any_active && !purchaser::instance->is_purchasing();
 }
 
 void disasters_controller::on_created()

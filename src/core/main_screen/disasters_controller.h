@@ -19,6 +19,7 @@ class game_button;
 class rate_app_controller;
 class reward_receive_controller;
 class settings_controller;
+class shop_controller;
 class sliding_window;
 class time_warp_animation;
 class yes_no_dialog;
@@ -80,6 +81,7 @@ public:
     // Upgrades, villains and the disasters themselves
 
     // The store and its offers
+    const engine::ref<shop_controller> m_shop_controller = child("m_shop_controller");
 
     // Boosts, warps and time away
     const engine::ref<reward_receive_controller> m_reward_receive_controller = child("m_reward_receive_controller");

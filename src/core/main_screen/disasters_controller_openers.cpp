@@ -6,6 +6,7 @@
 #include "framework/dialogs/yes_no_dialog.h"
 #include "framework/widgets/bottom_panel_button_controller.h"
 #include "windows/menu/settings_controller.h"
+#include "services/store/shop_controller.h"
 
 #include <fmt/core.h>
 
@@ -30,6 +31,10 @@ void disasters_controller::bind_openers()
     // Upgrades, villains and the disasters themselves
 
     // The store and its offers
+    bind_opener("m_shop_button", [this] {
+        return m_shop_controller->is_open() ? m_shop_controller->hide() : m_shop_controller->show();
+    });
+    bind_opener("m_button_crystals", [this] { return m_shop_controller->show(); });
 
     // Boosts, warps and time away
 

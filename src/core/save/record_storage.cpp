@@ -3,6 +3,8 @@
 #include "core/save/save_data_json_serializer.h"
 #include "framework/log/debug.h"
 
+#include <sstream>
+
 namespace mollarks::record_storage {
 namespace {
 
@@ -10,6 +12,7 @@ using platform::settings_store;
 
 constexpr const char* last_good_key = "mollarks_save_data_json_last_good";
 constexpr const char* damage_notice_key = "mollarks_save_data_damage_notice";
+constexpr const char* open_transactions_key = "mollarks_open_transactions";
 
 constexpr const char* older_system_key = "system_data_json";
 constexpr const char* older_common_key = "common_data_json";
@@ -69,6 +72,22 @@ bool read_older_part(const std::string& key, auto& part)
     return read_key(key, [&](const std::string& text) { save_data_json_serializer::deserialize(text, part); });
 }
 
+// One id to a line; without any, no key.
+std::optional<std::string> open_transactions_text(const save_data& record)
+{
+    std::string lines;
+    for (const std::string& id : record.open_transactions)
+        lines += id + '\n';
+    return lines.empty() ? std::nullopt : std::optional(lines);
+}
+
+void read_open_transactions(save_data& record)
+{
+    std::istringstream lines(settings().get_string(open_transactions_key));
+    for (std::string id; std::getline(lines, id);)
+        record.open_transactions.push_back(id);
+}
+
 save_data start_new_record()
 {
     save_data record;
@@ -93,8 +112,10 @@ save_data load()
 
     save_data record;
     const bool is_stored = !settings().get_string(save_data::key_name).empty();
-    if (is_stored && (read_record(save_data::key_name, record) || read_record(last_good_key, record)))
+    if (is_stored && (read_record(save_data::key_name, record) || read_record(last_good_key, record))) {
+        read_open_transactions(record);
         return record;
+    }
     return start_new_record();
 }
 
@@ -103,7 +124,11 @@ bool store(const save_data& record, settings_store::changes along_with)
     std::string text = save_data_json_serializer::serialize(record);
     along_with[last_good_key] = text;
     along_with[save_data::key_name] = std::move(text);
-    return settings().flush(along_with);
+    along_with[open_transactions_key] = open_transactions_text(record);
+    if (!settings().flush(along_with))
+        return false;
+    stored.send(record);
+    return true;
 }
 
 bool erase()

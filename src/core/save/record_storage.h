@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/save/save_data.h"
+#include "engine/signal.h"
 #include "platform/settings_store.h"
 
 // The save record's place in the settings store, beside its last good copy and any damaged texts kept aside.
@@ -11,6 +12,9 @@ save_data load();
 
 // The record and the other changes reach the disk together or not at all.
 bool store(const save_data& record, platform::settings_store::changes along_with = {});
+
+// Sent with each record that has reached the disk.
+inline engine::signal<const save_data&> stored;
 
 // Forgets the record and every copy that a load could bring back.
 bool erase();

@@ -26,6 +26,10 @@ struct save_data {
     worlds_save_data worlds;
     mollarks::cloud_save_data cloud_save_data;
     mollarks::ads_save_data ads_save_data;
+
+    // The store's transactions that are credited to this record and not yet finished. They are stored beside the
+    // record, so a cloud copy has none.
+    std::vector<std::string> open_transactions;
 };
 
 } // namespace mollarks

@@ -3,6 +3,7 @@
 #include "core/config/config.h"
 #include "framework/context/events.h"
 #include "services/account/user_id.h"
+#include "services/store/purchase_item.h"
 
 namespace mollarks {
 
@@ -31,6 +32,7 @@ public:
     config m_config;
     events m_events;
     user_id m_user_id;
+    std::vector<purchase_item> m_purchases = purchase_item::catalogue();
 
     // Not in use at present
     state m_state = state::card_scene;

@@ -10,6 +10,7 @@
 #include "platform/local/local_consent.h"
 #include "platform/local/local_game_services.h"
 #include "platform/local/local_social_sdk.h"
+#include "platform/local/test_store.h"
 
 namespace platform {
 namespace {
@@ -32,7 +33,8 @@ public:
                     .attribution = std::make_shared<http_attribution>(m_attribution_events, m_session),
                     .consent = std::make_shared<local_consent>(),
                     .social = std::make_shared<local_social_sdk>(),
-                    .games = std::make_shared<local_game_services>()};
+                    .games = std::make_shared<local_game_services>(),
+                    .store = std::make_shared<test_store>()};
     }
 
     void close()

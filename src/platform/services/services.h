@@ -10,6 +10,7 @@
 #include "platform/services/realtime_database.h"
 #include "platform/services/remote_settings.h"
 #include "platform/services/social_sdk.h"
+#include "platform/services/store_service.h"
 #include "platform/services/time_endpoint.h"
 
 #include <memory>
@@ -29,6 +30,7 @@ struct service_set {
     std::shared_ptr<consent_service> consent;
     std::shared_ptr<social_sdk> social;
     std::shared_ptr<game_services> games;
+    std::shared_ptr<store_service> store;
 };
 
 // Without a connection every call that needs the server fails.
