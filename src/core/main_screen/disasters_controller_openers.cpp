@@ -5,8 +5,8 @@
 #include "engine/pending.h"
 #include "framework/dialogs/yes_no_dialog.h"
 #include "framework/widgets/bottom_panel_button_controller.h"
-#include "windows/menu/settings_controller.h"
 #include "services/store/shop_controller.h"
+#include "windows/menu/settings_controller.h"
 
 #include <fmt/core.h>
 
