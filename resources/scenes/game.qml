@@ -49,6 +49,7 @@ Item {
             objectName: "m_layer_0"
             anchors.fill: parent
 
+            Instance { objectName: "m_ad_opening_message_controller"; source: "prefabs/ads/ad_opening_message_controller" }
             Instance { objectName: "m_yes_no_dialog"; source: "prefabs/dialogs/yes_no_dialog" }
             Instance { objectName: "m_common_energy_congrats"; source: "prefabs/dialogs/common_energy_congrats" }
             Instance { objectName: "m_common_info_controller"; source: "prefabs/dialogs/common_info_controller" }

@@ -4,6 +4,7 @@
 #include "engine/scenes.h"
 #include "engine/scope_exit.h"
 #include "framework/sound/sounder2.h"
+#include "services/ads/ads.h"
 
 namespace mollarks {
 
@@ -13,6 +14,7 @@ routine application::change_world(int world_index)
         co_return;
     const engine::scope_exit over([this] { m_world_change_under_way = false; });
 
+    co_await until([] { return !ads::instance().is_answer_pending(); });
     m_world_changing = true;
     sounder2::instance->stop_all();
     co_await engine::scenes::load("loading");

@@ -70,6 +70,11 @@ json record_answer(const std::optional<std::string>& text)
     return {{"record", parsed.is_discarded() ? json(*text) : parsed}};
 }
 
+const std::map<std::string, ad_behaviour> ad_behaviours{
+    {"manual", ad_behaviour::manual}, {"none", ad_behaviour::none},        {"reward", ad_behaviour::reward},
+    {"close", ad_behaviour::close},   {"late", ad_behaviour::late_reward}, {"fail", ad_behaviour::fail},
+};
+
 using action = void (*)(driver&, arguments&);
 using question = json (*)(driver&, arguments&);
 
@@ -109,6 +114,7 @@ const std::map<std::string, action> actions{
          game.store(in.choice<platform::test_store::ending>(
              {{"manual", manual}, {"buy", buy}, {"cancel", cancel}, {"fail", fail}}));
      }},
+    {"ads", [](driver& game, arguments& in) { game.ads(in.choice(ad_behaviours)); }},
     {"resize",
      [](driver& game, arguments& in) {
          const int width = in.take<int>("a width");

@@ -341,6 +341,11 @@ void driver::network(bool reachable)
     engine::device::override_reachability(reachable);
 }
 
+void driver::ads(ad_behaviour from_now_on)
+{
+    dynamic_cast<platform::test_ads_sdk&>(*platform::services().ads).set_behaviour(from_now_on);
+}
+
 void driver::resize(int width, int height)
 {
     m_session->stage().resize({width, height});
@@ -379,3 +384,4 @@ bool driver::has_ended() const
 } // namespace playtest
 
 #include "driver.moc"
+#include "platform/services/services.h"

@@ -2,6 +2,7 @@
 
 #include "engine/node.h"
 #include "platform/local/test_store.h"
+#include "platform/test_ads/test_ads_sdk.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -17,6 +18,8 @@ class session;
 }
 
 namespace playtest {
+
+using ad_behaviour = platform::test_ads_sdk::behaviour;
 
 struct options {
     std::filesystem::path data_dir;
@@ -80,6 +83,7 @@ public:
     void skip(double seconds);
     void network(bool reachable);
     void store(platform::test_store::ending chosen) { platform::test_store::set_ending(chosen); }
+    void ads(ad_behaviour from_now_on);
     void resize(int width, int height);
 
     void shot(const std::filesystem::path& file);

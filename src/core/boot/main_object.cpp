@@ -5,6 +5,8 @@
 #include "engine/screen.h"
 #include "framework/context/context.h"
 #include "framework/log/debug.h"
+#include "services/ads/ad_mediation.h"
+#include "services/ads/ads.h"
 #include "services/analytics/analytics.h"
 #include "services/analytics/notifications.h"
 
@@ -37,7 +39,8 @@ void main::on_started()
 void main::on_update()
 {
     application::instance().m_screen_safe_area = engine::screen::safe_area();
-    if (engine::input::touches().empty())
+    // A touch on an ad is not meant for the popup that waits behind it.
+    if (engine::input::touches().empty() || ad_mediation::instance().m_ad_is_on)
         return;
 
     events& bus = context::current().m_events;
@@ -63,6 +66,7 @@ void main::on_focus(bool focus, bool from_pause)
     debug::log(fmt::format("main: focused:{}", focus));
     focused = focus;
     notifications::instance().clear();
+    ads::instance().on_appplication_pause(!focus);
     if (focus) {
         analytics::on_focus();
     } else {

@@ -14,6 +14,7 @@
 #include "platform/data_folder.h"
 #include "platform/services/services.h"
 #include "services/account/user_id.h"
+#include "services/ads/ad_mediation.h"
 #include "services/analytics/analytics.h"
 #include "services/analytics/mmp.h"
 #include "services/analytics/notifications.h"
@@ -148,6 +149,7 @@ routine startup_screen::ask_for_consent()
 
 void startup_screen::start_sdks()
 {
+    ad_mediation::instance().initialize();
     platform::services().games->start("production");
     loading(0, "Initialize FB");
     social_network::initialize();

@@ -12,6 +12,7 @@
 #include "framework/popups/background_controller.h"
 #include "framework/popups/popups2.h"
 #include "framework/sound/sounder2.h"
+#include "services/ads/ads.h"
 #include "services/analytics/analytics.h"
 #include "services/store/purchaser.h"
 
@@ -62,7 +63,7 @@ ENGINE_COMPONENT(disasters_controller);
 
 bool disasters_controller::is_main_screen_only()
 {
-    return instance && !background_controller::s_any_active && !purchaser::instance->is_purchasing();
+    return instance && !background_controller::s_any_active && !ads::instance().is_watching() && !purchaser::instance->is_purchasing();
 }
 
 void disasters_controller::on_created()

@@ -10,6 +10,7 @@
 namespace mollarks {
 
 class about_music_controller;
+class ad_opening_message_controller;
 class bottom_panel_button_controller;
 class common_energy_congrats;
 class common_info_controller;
@@ -74,6 +75,8 @@ public:
         m_villains_button,   m_multivers_button, m_time_travel_button};
 
     // Shared dialogs
+    const engine::ref<ad_opening_message_controller> m_ad_opening_message_controller =
+        child("m_ad_opening_message_controller");
     const engine::ref<yes_no_dialog> m_yes_no_dialog = child("m_yes_no_dialog");
     const engine::ref<common_energy_congrats> m_common_energy_congrats = child("m_common_energy_congrats");
     const engine::ref<common_info_controller> m_common_info_controller = child("m_common_info_controller");

@@ -5,6 +5,7 @@
 #include "framework/dialogs/wait_internet_connection.h"
 #include "framework/popups/popups2.h"
 #include "platform/deployment.h"
+#include "services/ads/ads.h"
 #include "services/analytics/analytics.h"
 #include "services/analytics/mmp.h"
 #include "services/social/games_service.h"
@@ -21,6 +22,12 @@ bool main_screen_host::has_focus() const
 bool main_screen_host::is_main_screen_only() const
 {
     return disasters_controller::is_main_screen_only();
+}
+
+bool main_screen_host::is_busy_with_ad_or_purchase() const
+{
+    const ads& videos = ads::instance();
+    return videos.is_answer_pending() || videos.is_watching() || videos.is_ad_watched_recently();
 }
 
 void main_screen_host::log_event(const std::string& name)

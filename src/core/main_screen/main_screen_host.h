@@ -9,6 +9,7 @@ class main_screen_host final : public simulation_host {
 public:
     bool has_focus() const override;
     bool is_main_screen_only() const override;
+    bool is_busy_with_ad_or_purchase() const override;
 
     void log_event(const std::string& name) override;
     void on_achievement(const std::string& name) override;

@@ -11,6 +11,7 @@
 #include "platform/local/local_game_services.h"
 #include "platform/local/local_social_sdk.h"
 #include "platform/local/test_store.h"
+#include "platform/test_ads/test_ads_sdk.h"
 
 namespace platform {
 namespace {
@@ -31,6 +32,7 @@ public:
                     .settings = std::make_shared<http_remote_settings>(m_client),
                     .analytics = std::make_shared<http_analytics>(m_analytics_events),
                     .attribution = std::make_shared<http_attribution>(m_attribution_events, m_session),
+                    .ads = std::make_shared<test_ads_sdk>(),
                     .consent = std::make_shared<local_consent>(),
                     .social = std::make_shared<local_social_sdk>(),
                     .games = std::make_shared<local_game_services>(),

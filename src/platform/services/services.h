@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/services/ads_sdk.h"
 #include "platform/services/analytics_service.h"
 #include "platform/services/attribution_service.h"
 #include "platform/services/authentication.h"
@@ -27,6 +28,7 @@ struct service_set {
     std::shared_ptr<remote_settings> settings;
     std::shared_ptr<analytics_service> analytics;
     std::shared_ptr<attribution_service> attribution;
+    std::shared_ptr<ads_sdk> ads;
     std::shared_ptr<consent_service> consent;
     std::shared_ptr<social_sdk> social;
     std::shared_ptr<game_services> games;
