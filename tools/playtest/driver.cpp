@@ -12,6 +12,7 @@
 #include "engine/random.h"
 #include "engine/resources.h"
 #include "engine/service_calls.h"
+#include "platform/services/services.h"
 #include "platform/settings_store.h"
 #include "playtest/item_paths.h"
 
@@ -384,4 +385,3 @@ bool driver::has_ended() const
 } // namespace playtest
 
 #include "driver.moc"
-#include "platform/services/services.h"
