@@ -63,7 +63,8 @@ ENGINE_COMPONENT(disasters_controller);
 
 bool disasters_controller::is_main_screen_only()
 {
-    return instance && !background_controller::s_any_active && !ads::instance().is_watching() && !purchaser::instance->is_purchasing();
+    return instance && !background_controller::s_any_active && !ads::instance().is_watching() &&
+           !purchaser::instance->is_purchasing();
 }
 
 void disasters_controller::on_created()
