@@ -23,6 +23,8 @@ Item {
             anchors.bottomMargin: Theme.bottomBarHeight
 
             // Upgrades and villains
+            Instance { objectName: "m_upgrades_controller"; source: "prefabs/upgrades/upgrades_controller" }
+            Instance { objectName: "m_managers_controller"; source: "prefabs/managers/managers_controller" }
 
             // Boosters
 
@@ -55,6 +57,9 @@ Item {
             Instance { objectName: "m_common_info_controller"; source: "prefabs/dialogs/common_info_controller" }
 
             // Upgrades, villains and the disasters themselves
+            Instance { objectName: "m_antihero_controller"; source: "prefabs/disasters/antihero_controller" }
+            Instance { objectName: "m_disasters_info_controller"; source: "prefabs/disasters/disasters_info_controller" }
+            Instance { objectName: "m_game_over_controller"; source: "prefabs/game_over/game_over_controller" }
 
             // The store and its offers
             Instance { objectName: "m_shop_controller"; source: "prefabs/store/shop_controller" }

@@ -6,19 +6,6 @@ import Mollarks
 Item {
     height: Theme.balancesHeight
 
-    component LiveNumber: NumberLine {
-        property string m_type
-        property bool m_add_icon: true
-
-        component: "number_line_ui_controller big_number_ui_updater_controller"
-        horizontalAlignment: Text.AlignLeft
-    }
-    component LivePowerNumber: PowerNumber {
-        property string m_type
-
-        component: "value_with_power_updater_controller"
-    }
-
     RowLayout {
         x: Theme.margin
         y: 8

@@ -2,6 +2,8 @@
 
 #include "engine/signal.h"
 
+#include <fmt/core.h>
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,6 +18,13 @@ inline constexpr std::string_view data_path = "localization/data";
 // An unknown key gives the empty text and, once a table is loaded, is reported as a problem.
 std::string localize(std::string_view key);
 bool has_key(std::string_view key);
+
+// The key's text with the arguments in place of {0}, {1} and so on.
+template <class... Arguments>
+std::string format(std::string_view key, const Arguments&... arguments)
+{
+    return fmt::format(fmt::runtime(localize(key)), arguments...);
+}
 
 language_name language();
 void set_language(language_name name, bool refresh_localizations = false);

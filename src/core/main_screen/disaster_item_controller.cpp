@@ -148,7 +148,7 @@ void disaster_item_controller::show_ownership(const disaster_desc& disaster) con
     m_notactive_group.set_active(!disaster.active);
     m_food_holder.set_active(disaster.has_manager);
 
-    const std::string name = localization::localize(fmt::format("DN_{}", m_index));
+    const std::string name = logic::disaster_name(m_index);
     m_name.set_text(name);
     m_notactive_name.set_text(name);
 }

@@ -11,18 +11,23 @@ namespace mollarks {
 
 class about_music_controller;
 class ad_opening_message_controller;
+class antihero_controller;
 class bottom_panel_button_controller;
 class common_energy_congrats;
 class common_info_controller;
 class disaster_item_controller;
+class disasters_info_controller;
 class energy_level_notification;
 class game_button;
+class game_over_controller;
+class managers_controller;
 class rate_app_controller;
 class reward_receive_controller;
 class settings_controller;
 class shop_controller;
 class sliding_window;
 class time_warp_animation;
+class upgrades_controller;
 class yes_no_dialog;
 
 // The main screen and the hub of the game scene: it runs the simulation, shows the rows and holds every window.
@@ -82,6 +87,11 @@ public:
     const engine::ref<common_info_controller> m_common_info_controller = child("m_common_info_controller");
 
     // Upgrades, villains and the disasters themselves
+    const engine::ref<upgrades_controller> m_upgrades_controller = child("m_upgrades_controller");
+    const engine::ref<managers_controller> m_managers_controller = child("m_managers_controller");
+    const engine::ref<antihero_controller> m_antihero_controller = child("m_antihero_controller");
+    const engine::ref<disasters_info_controller> m_disasters_info_controller = child("m_disasters_info_controller");
+    const engine::ref<game_over_controller> m_game_over_controller = child("m_game_over_controller");
 
     // The store and its offers
     const engine::ref<shop_controller> m_shop_controller = child("m_shop_controller");

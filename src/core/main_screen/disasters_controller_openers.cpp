@@ -5,6 +5,8 @@
 #include "engine/pending.h"
 #include "framework/dialogs/yes_no_dialog.h"
 #include "framework/widgets/bottom_panel_button_controller.h"
+#include "windows/disasters/disasters_info_controller.h"
+#include "windows/game_over/game_over_controller.h"
 #include "services/store/shop_controller.h"
 #include "windows/menu/settings_controller.h"
 
@@ -29,6 +31,10 @@ void disasters_controller::bind_openers()
     bind(child("m_run_all_button"), [this] { run_all_next(); });
 
     // Upgrades, villains and the disasters themselves
+    bind_sliding_window(m_upgrades_button, m_upgrades_controller);
+    bind_sliding_window(m_villains_button, m_managers_controller);
+    bind_opener("m_disasters_button", [this] { return m_disasters_info_controller->show(); });
+    bind_opener("m_game_over_button", [this] { return m_game_over_controller->show_and_wait(); });
 
     // The store and its offers
     bind_opener("m_shop_button", [this] {

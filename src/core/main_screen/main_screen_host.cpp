@@ -9,6 +9,7 @@
 #include "services/analytics/analytics.h"
 #include "services/analytics/mmp.h"
 #include "services/social/games_service.h"
+#include "windows/game_over/game_over_controller.h"
 #include "windows/info/energy_level_notification.h"
 #include "windows/rewards/reward_receive_controller.h"
 
@@ -69,6 +70,11 @@ routine main_screen_host::show_reward(std::int64_t mind_crystals, std::int64_t p
 void main_screen_host::show_level_notice(const std::string& message)
 {
     disasters_controller::instance->m_energy_level_notification->show(message);
+}
+
+routine main_screen_host::show_game_over()
+{
+    co_await disasters_controller::instance->m_game_over_controller->show_and_wait();
 }
 
 routine main_screen_host::show_connection_popup()

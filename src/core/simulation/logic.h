@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -78,6 +79,8 @@ public:
     // Call it once, before anything else.
     void initialize();
     std::string localize(std::string_view key) const;
+    static std::string disaster_name(int i);
+    static std::string disaster_description(int i);
     static double string_name_to_double(std::string_view text, const power_names& names);
 
     // The current world's disaster records, without any that the table has no row for.
@@ -139,6 +142,8 @@ public:
     bool is_any_world_available_to_unlock() const;
     bool is_new_world_available() const { return false; }
     double get_price_of_power_crystals_to_create(std::int64_t count) const;
+    // None at the last tier.
+    std::optional<std::int64_t> get_next_power_crystals_upgrade_price() const;
 
     bool is_game_over() const;
     std::int64_t get_game_over_crystals() const;
@@ -201,6 +206,8 @@ public:
     static double clamp_nigatives(double value) { return value <= 0 ? 0 : value; }
     static routine show_equivalent_messages();
 
+    static constexpr double reality_crystal_factor = 7;
+    static constexpr std::int64_t last_power_tier = 3;
     static inline double s_dark_energy_mult = 1;
 
     changes_notifier m_changes_notifier;

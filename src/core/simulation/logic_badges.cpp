@@ -19,16 +19,6 @@ int count_for_hire(const std::vector<logic::villain>& offers, bool logic::disast
     }));
 }
 
-bool can_afford_next_power_tier()
-{
-    switch (world().power_crystal_upgrades) {
-    case 0: return common().power_crystals >= game::config().crystal_upgrade_1_price;
-    case 1: return common().power_crystals >= game::config().crystal_upgrade_2_price;
-    case 2: return common().power_crystals >= game::config().crystal_upgrade_3_price;
-    default: return false;
-    }
-}
-
 int count_time_warps()
 {
     const std::int64_t shorter = saturating::add(common().time_warps_1d, common().time_warps_7d);
@@ -69,8 +59,10 @@ int logic::count_dark_energy_managers_available() const
 
 int logic::count_crystal_upgrades_available() const
 {
-    if (is_all_disasters_used_reality_crystal())
-        return can_afford_next_power_tier() ? static_cast<int>(common().power_crystals) : 0;
+    if (is_all_disasters_used_reality_crystal()) {
+        const auto price = get_next_power_crystals_upgrade_price();
+        return price && common().power_crystals >= *price ? static_cast<int>(common().power_crystals) : 0;
+    }
     if (common().reality_crystals < game::config().crystal_upgrade_0_price)
         return 0;
 

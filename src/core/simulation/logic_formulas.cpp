@@ -15,9 +15,7 @@ using helpers::clamped;
 using upgrade_type = logic::upgrade_data::type_t;
 
 constexpr double continuous_below_seconds = 0.45;
-constexpr double reality_crystal_factor = 7;
 constexpr double crystal_decimals = 0.77;
-constexpr std::int64_t last_power_tier = 3;
 
 // Visits the bought upgrades of a table in the order of their purchase.
 void for_each_bought(const std::vector<logic::upgrade_data>& table, const std::vector<int>& bought, auto visit)

@@ -181,6 +181,16 @@ double logic::get_price_of_power_crystals_to_create(std::int64_t count) const
                    std::pow(power_crystal_price_growth.at(common().world_index), std::max(0.0, last - 1)));
 }
 
+std::optional<std::int64_t> logic::get_next_power_crystals_upgrade_price() const
+{
+    switch (world().power_crystal_upgrades) {
+    case 0: return game::config().crystal_upgrade_1_price;
+    case 1: return game::config().crystal_upgrade_2_price;
+    case 2: return game::config().crystal_upgrade_3_price;
+    default: return std::nullopt;
+    }
+}
+
 bool logic::is_game_over() const
 {
     // During a world change the record is already the next world's, which these tables must not judge.

@@ -1,4 +1,5 @@
 #include "common/helpers.h"
+#include "common/localization/localization.h"
 #include "core/config/world_config.h"
 #include "core/game.h"
 #include "core/simulation/logic.h"
@@ -204,6 +205,16 @@ std::string logic::localize(std::string_view key) const
 {
     const auto found = m_world_localized_data.find(key);
     return found == m_world_localized_data.end() ? std::string() : found->second;
+}
+
+std::string logic::disaster_name(int i)
+{
+    return localization::localize(fmt::format("DN_{}", i));
+}
+
+std::string logic::disaster_description(int i)
+{
+    return localization::localize(fmt::format("DD_{}", i));
 }
 
 double logic::string_name_to_double(std::string_view text, const power_names& names)

@@ -1,0 +1,28 @@
+#include "windows/disasters/disasters_info_controller.h"
+
+#include "core/game.h"
+#include "core/simulation/logic.h"
+#include "windows/disasters/disasters_info_item_controller.h"
+
+namespace mollarks {
+
+ENGINE_COMPONENT(disasters_info_controller);
+
+routine disasters_info_controller::show()
+{
+    m_subscriptions.cancel();
+    bind_close([this] { execute(hide()); });
+    build_items();
+    co_await appear();
+}
+
+void disasters_info_controller::build_items()
+{
+    for (const auto& item : std::exchange(m_items, {}))
+        item.destroy();
+    for (int index = 0; index < std::ssize(game::logic().m_disasters); ++index)
+        m_items.emplace_back(m_item_template.clone())->show(index);
+    engine::scroll_list::around(m_item_template).scroll_to_top();
+}
+
+} // namespace mollarks
