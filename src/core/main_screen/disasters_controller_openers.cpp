@@ -5,9 +5,9 @@
 #include "engine/pending.h"
 #include "framework/dialogs/yes_no_dialog.h"
 #include "framework/widgets/bottom_panel_button_controller.h"
+#include "services/store/shop_controller.h"
 #include "windows/disasters/disasters_info_controller.h"
 #include "windows/game_over/game_over_controller.h"
-#include "services/store/shop_controller.h"
 #include "windows/menu/settings_controller.h"
 
 #include <fmt/core.h>

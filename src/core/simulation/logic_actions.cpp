@@ -105,9 +105,8 @@ void logic::raise_level(int i, bool is_free_upgrade, level_rewards& rewards)
     if (record.level == milestone.m_level && record.level > record.max_level_reached) {
         record.max_level_reached = record.level;
         if (milestone.m_multiplier > smallest_announced_multiplier) {
-            rewards.message =
-                fmt::format("{0} mollarks {1} increased in x{2} times", disaster_name(i),
-                            effect_name(milestone.m_multiplier_type), milestone.m_multiplier);
+            rewards.message = fmt::format("{0} mollarks {1} increased in x{2} times", disaster_name(i),
+                                          effect_name(milestone.m_multiplier_type), milestone.m_multiplier);
         }
     }
 }

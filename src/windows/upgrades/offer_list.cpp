@@ -15,8 +15,7 @@ constexpr int rows_per_frame = 2;
 
 offer_list::offer_list(const engine::prefab& row_template, subscriptions& group)
     : m_row_template(row_template), m_empty_note(row_template.parent().child("m_empty_note")), m_group(group)
-{
-}
+{}
 
 void offer_list::assign(std::vector<offer> offers)
 {
