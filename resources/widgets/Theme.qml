@@ -21,7 +21,7 @@ QtObject {
     // Amber is "you can buy this", muted "not yet", cyan energy, green mutagen and progress, red a badge.
     readonly property color violet: "#7560f0"
     readonly property color amber: "#ffb63c"
-    readonly property color muted: "#655a9e"
+    readonly property color muted: "#574c90"
     readonly property color cyan: "#14a9e6"
     readonly property color green: "#1cb46e"
     readonly property color red: "#f5476b"

@@ -63,10 +63,19 @@ private:
 using component_maker = std::unique_ptr<component> (*)(node);
 bool register_component(std::string_view name, component_maker make);
 
+// The name under which templates know the class; empty when it is not registered.
+std::string_view component_name(component_maker make);
+
 template <class T>
 std::unique_ptr<component> make_component(node self)
 {
     return std::make_unique<T>(std::move(self));
+}
+
+template <class T>
+std::string_view component_name()
+{
+    return component_name(make_component<T>);
 }
 
 } // namespace engine

@@ -30,4 +30,144 @@ TEST(main_screen, a_disaster_is_run_levelled_and_joined_by_a_second)
     });
 }
 
+void hire_the_first_manager()
+{
+    game::world().disasters[0].has_manager = game::world().disasters[0].in_progress = true;
+}
+
+TEST(main_screen, the_buy_amounts_stop_at_the_maximum_level_where_the_bar_is_full)
+{
+    support::play([](driver& player) {
+        const auto offered = [&] { return player.text("disaster_item_controller[0]/m_upgrade_multiplier"); };
+        const std::string to_next = "x" + std::to_string(game::logic().get_next(0, 1) - 1);
+        for (const std::string& expected : {std::string("x10"), std::string("x100"), to_next, std::string("x1")}) {
+            player.tap("m_upgrade_type_button");
+            EXPECT_EQ(offered(), expected);
+        }
+
+        game::world().upgrade_type = world_save_data::upgrade_type_t::x100;
+        game::world().disasters[0].level = game::logic().get_max_level(0) - 3;
+        game::world().energy = 1e300;
+        player.frames(1);
+        EXPECT_EQ(offered(), "x3");
+        player.tap(first_upgrade_button);
+        EXPECT_FALSE(player.shows(first_upgrade_button));
+        EXPECT_TRUE(player.shows("disaster_item_controller[0]/m_max_lable"));
+        EXPECT_EQ(player.find("disaster_item_controller[0]/m_level_progress").number("fill"), 1);
+    });
+}
+
+TEST(main_screen, losing_the_network_saves_and_holds_the_game_until_it_is_back)
+{
+    support::play([](driver& player) {
+        hire_the_first_manager();
+        player.wait(5);
+        player.network(false);
+        player.until("wait_internet_connection");
+        const double energy = game::world().energy;
+        EXPECT_EQ(nlohmann::json::parse(*player.stored())["worlds"]["worlds"][0]["energy"], energy);
+
+        player.tap(first_upgrade_button);
+        player.wait(5);
+        support::shot(player, "wait_internet_connection");
+        EXPECT_EQ(game::world().energy, energy);
+
+        player.network(true);
+        player.until_gone("wait_internet_connection");
+        player.wait(3);
+        EXPECT_GT(game::world().energy, energy);
+    });
+}
+
+TEST(main_screen, time_away_is_paid_once_however_the_player_was_away)
+{
+    static constexpr double absence = 3600;
+    const auto minimised = [](driver& player) {
+        player.blur();
+        player.skip(absence);
+        player.focus();
+    };
+    const auto asleep = [](driver& player) { player.skip(absence); };
+    const auto twice_without_a_network = [](driver& player) {
+        player.blur();
+        player.skip(absence);
+        player.network(false);
+        player.focus();
+        player.wait(0.5);
+        player.blur();
+        player.network(true);
+        player.focus();
+    };
+
+    for (const support::scenario& be_away : std::vector<support::scenario>{minimised, asleep, twice_without_a_network}) {
+        support::play([&](driver& player) {
+            hire_the_first_manager();
+            player.wait(1);
+            const double per_second = game::world().disasters[0].production_in_sec;
+            be_away(player);
+            player.wait(2);
+            EXPECT_NEAR(game::world().lifetime_atoms / per_second, absence, 10);
+        });
+    }
+}
+
+TEST(main_screen, every_setting_that_changes_it_has_its_look)
+{
+    support::device phone;
+    phone.remote_settings.update({{"use_new_numbers_format", false},
+                                  {"use_disaster_boosts", true},
+                                  {"use_separated_free_rewards", true},
+                                  {"use_black_hole", true},
+                                  {"use_new_profit_boost", true},
+                                  {"sessions_for_speed_boost", 1}});
+    phone.play([](driver& player) {
+        game::world().energy = 1.234e6;
+        hire_the_first_manager();
+        player.tap("disaster_item_controller[1]/m_notactive_buy_button");
+        player.wait(1.5);
+        for (const char* shown : {"m_old_numbers_format_holder", "m_black_hole_button", "m_new_profit_boost_button",
+                                  "m_free_reward_buttons", "m_boost_holder", "m_production", "m_upgrade_price"})
+            EXPECT_TRUE(player.shows(shown)) << shown;
+        for (const char* hidden : {"m_new_numbers_format_holder", "m_profit_boost_button", "m_free_reward_button"})
+            EXPECT_FALSE(player.shows(hidden)) << hidden;
+        EXPECT_NE(player.text("m_production"), "");
+        support::shot(player, "main_screen_all_switches");
+    });
+}
+
+TEST(boot, without_a_network_offers_only_to_quit)
+{
+    support::device().launch([](driver& player) {
+        player.network(false);
+        player.until("m_no_internet");
+        support::shot(player, "no_internet");
+        player.tap("m_no_internet_ok");
+        EXPECT_TRUE(player.has_ended());
+        EXPECT_FALSE(player.stored());
+    });
+}
+
+TEST(boot, tells_of_a_damaged_record_once_and_goes_on_from_the_last_good_copy)
+{
+    support::device phone;
+    phone.play([](driver&) {
+        game::common().crystals = 77;
+        game::save();
+    });
+
+    phone.options.settings[save_data::key_name] = "{\"version\": 0, \"sys";
+    phone.play([](driver& player) {
+        player.wait(0.5);
+        EXPECT_THAT(player.text("common_congrats/m_message"), testing::HasSubstr("damaged"));
+        EXPECT_EQ(game::common().crystals, 77);
+    });
+
+    phone.options.settings.clear();
+    phone.play([](driver& player) {
+        player.wait(0.5);
+        EXPECT_FALSE(player.shows("common_congrats"));
+        EXPECT_EQ(game::common().sessions_count, 3);
+    });
+}
+
 } // namespace

@@ -11,7 +11,7 @@ RowLayout {
         Layout.fillWidth: true
         Layout.fillHeight: true
         Layout.preferredWidth: 100
-        Layout.maximumWidth: 130
+        Layout.maximumWidth: 124
     }
     component Gift: Slot {
         objectName: "m_free_reward_holders"
@@ -89,9 +89,8 @@ RowLayout {
             Picture { objectName: "m_run_all_icon"; x: 7; y: 9; width: 31; height: 31 }
         }
     }
+    Item { Layout.fillWidth: true; Layout.preferredWidth: 0.01; Layout.leftMargin: -parent.spacing }
     Slot {
-        Layout.alignment: Qt.AlignRight
-
         Button { objectName: "m_upgrade_type_button"; textName: "m_upgrade_type_text"; anchors.fill: parent; color: Theme.amber }
     }
 }

@@ -15,6 +15,12 @@ namespace {
 
 constexpr double share_of_screen_height = 0.9;
 
+bool has_display()
+{
+    return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
+           !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
+}
+
 QSize portrait_size()
 {
     const QSize designed = QSizeF(engine::screen::design_resolution.x, engine::screen::design_resolution.y).toSize();
@@ -52,6 +58,11 @@ void dress(QQuickWindow& window)
 
 int main(int argc, char** argv)
 {
+    if (!has_display()) {
+        fmt::print(stderr, "Mollarks needs a display to open its window, and there is none. Start it from a desktop.\n");
+        return EXIT_FAILURE;
+    }
+
     mollarks::session::prepare(engine::stage::display::window);
     const QGuiApplication application(argc, argv);
     try {

@@ -77,14 +77,21 @@ void desktop_loop::tick()
         length = 1.0 / m_stage.target_frame_rate;
     }
 
-    const QWindow::Visibility visibility = m_stage.window().visibility();
-    m_stage.set_away(visibility == QWindow::Minimized || visibility == QWindow::Hidden);
+    m_stage.set_away(is_out_of_sight());
     m_stage.run_frame(length);
 
     if (s_told_to_end || m_stage.quit_requested)
         QCoreApplication::exit();
     else
         schedule_next_frame();
+}
+
+bool desktop_loop::is_out_of_sight()
+{
+    // Not every window system reports minimising; all of them stop exposing the window.
+    const QWindow& window = m_stage.window();
+    m_was_exposed |= window.isExposed();
+    return window.visibility() == QWindow::Minimized || (m_was_exposed && !window.isExposed());
 }
 
 void desktop_loop::schedule_next_frame()

@@ -17,6 +17,7 @@ public:
 
 private:
     void tick();
+    bool is_out_of_sight();
     void schedule_next_frame();
     void finish();
 
@@ -24,6 +25,7 @@ private:
     QTimer m_timer;
     double m_last_frame;
     double m_next_frame;
+    bool m_was_exposed = false;
 };
 
 } // namespace engine

@@ -20,6 +20,15 @@ bool register_component(std::string_view name, component_maker make)
     return makers().emplace(name, make).second;
 }
 
+std::string_view component_name(component_maker make)
+{
+    for (const auto& [name, maker] : makers()) {
+        if (maker == make)
+            return name;
+    }
+    return {};
+}
+
 node node_of(QQuickItem* item)
 {
     return item ? node(scene_graph::instance().record_of(item)) : node();

@@ -1,0 +1,1 @@
+ConnectionLost { component: "connection_lost_2" }

@@ -1,0 +1,1 @@
+Update { component: "new_version_available_controller"; closable: false }

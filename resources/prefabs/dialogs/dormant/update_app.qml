@@ -1,0 +1,1 @@
+Update { component: "update_app" }

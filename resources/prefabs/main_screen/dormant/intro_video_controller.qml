@@ -1,0 +1,3 @@
+import "../../boot"
+
+Splash { component: "intro_video_controller" }

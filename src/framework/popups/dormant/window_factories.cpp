@@ -1,0 +1,18 @@
+#include "framework/popups/dormant/window_factories.h"
+
+#include <array>
+
+namespace mollarks {
+
+ENGINE_COMPONENT(windows);
+ENGINE_COMPONENT(games);
+ENGINE_COMPONENT(screens);
+ENGINE_COMPONENT(prefabs);
+
+std::string windows::path_of(layout folder, std::string_view class_name)
+{
+    static constexpr std::array folders{"prefabs/windows/games/", "prefabs/windows/screens/", "prefabs/windows/popups/"};
+    return folders.at(static_cast<std::size_t>(folder)) + std::string(class_name);
+}
+
+} // namespace mollarks

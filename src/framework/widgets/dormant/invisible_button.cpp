@@ -1,0 +1,7 @@
+#include "framework/widgets/dormant/invisible_button.h"
+
+namespace mollarks {
+
+ENGINE_COMPONENT(invisible_button);
+
+} // namespace mollarks

@@ -1,0 +1,189 @@
+#include "framework/popups/background_controller.h"
+#include "framework/screen/dormant/canvas.h"
+#include "framework/widgets/dormant/horizontal_scroll_rect.h"
+#include "framework/widgets/game_button.h"
+#include "framework/widgets/tab_button_controller.h"
+#include "support/bare_stage.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using namespace mollarks;
+using playtest::driver;
+using support::on_bare_stage;
+using testing::ElementsAre;
+
+constexpr const char* repeating_button = R"(GameButton { objectName: "button"; m_allow_hold_click: true })";
+
+// Counts a button's clicks by kind.
+struct click_counter {
+    explicit click_counter(const engine::ref<game_button>& button)
+    {
+        button->on_click(group, [this](auto type) { ++(type == ui_button::click_type::normal ? normal : holding); });
+    }
+
+    subscriptions group;
+    int normal = 0;
+    int holding = 0;
+};
+
+TEST(game_button, repeats_after_a_delay_and_faster_after_twenty)
+{
+    on_bare_stage(repeating_button, [](driver& player, engine::node root) {
+        // 18 frames to the first repeat, 6 to each of the next nineteen, then 3.
+        for (const auto& [length, repeats] : {std::pair{0.25, 0}, {0.35, 1}, {2.25, 20}, {3.25, 40}}) {
+            const click_counter clicks(root.child("button"));
+            player.hold("button", length);
+            EXPECT_EQ(clicks.holding, repeats) << length;
+            EXPECT_EQ(clicks.normal, 1);
+        }
+    });
+}
+
+TEST(game_button, ignores_a_second_finger_and_rises_while_it_is_not_interactable)
+{
+    on_bare_stage(repeating_button, [](driver& player, engine::node root) {
+        const engine::ref<game_button> button = root.child("button");
+        const click_counter clicks(button);
+        player.finger(7, true, {50, 30});
+        player.finger(8, true, {90, 30});
+        player.finger(8, false, {90, 30});
+        EXPECT_TRUE(button.flag("sunk"));
+        EXPECT_EQ(clicks.normal, 0);
+
+        button->set_interactable(false);
+        EXPECT_FALSE(button.flag("sunk"));
+        player.wait(1);
+        EXPECT_EQ(clicks.holding, 0);
+
+        button->set_interactable(true);
+        EXPECT_TRUE(button.flag("sunk"));
+        player.finger(7, false, {50, 30});
+        EXPECT_FALSE(button.flag("sunk"));
+        EXPECT_EQ(clicks.normal, 1);
+    });
+}
+
+TEST(background_controller, reports_a_tap_but_no_drag_and_no_press_from_elsewhere)
+{
+    on_bare_stage("Background {}\nButton {}", [](driver& player, engine::node root) {
+        int taps = 0;
+        engine::ref<background_controller>(root.child("m_background"))->listen([&] { ++taps; });
+        player.drag({270, 500}, {270, 700});
+        player.drag({50, 30}, {270, 700});
+        EXPECT_EQ(taps, 0);
+        player.tap_at({270, 500});
+        EXPECT_EQ(taps, 1);
+    });
+}
+
+TEST(tab_button_controller, selects_itself_before_it_deselects_the_others)
+{
+    on_bare_stage(R"(
+        TabBar { Tab { objectName: "a"; page: "page_a" } Tab { objectName: "b"; page: "page_b" } }
+        Item { objectName: "page_a" } Item { objectName: "page_b"; visible: false })",
+                  [](driver& player, engine::node root) {
+                      subscriptions group;
+                      std::vector<std::string> changes;
+                      for (const std::string name : {"a", "b"}) {
+                          engine::ref<tab_button_controller>(root.child(name))->subscribe(group, [&, name](bool on) {
+                              changes.push_back(name + (on ? " on" : " off"));
+                          });
+                      }
+                      player.tap("b");
+                      EXPECT_THAT(changes, ElementsAre("b on", "a off"));
+                      EXPECT_TRUE(player.shows("page_b"));
+                      EXPECT_FALSE(player.shows("page_a"));
+                  });
+}
+
+TEST(horizontal_scroll_rect, snaps_to_the_closest_page_within_its_ends)
+{
+    on_bare_stage(R"(
+        Blocker { objectName: "pager"; property string component: "horizontal_scroll_rect"
+            Item { objectName: "m_content"; property string component: "horizontal_scroll_rect_content"
+                   width: 200; height: 200; Item {} Item {} Item {} } })",
+                  [](driver& player, engine::node root) {
+                      const engine::ref<horizontal_scroll_rect_content> content = root.child("m_content");
+                      content->setup_initial_rect();
+                      content->refresh();
+                      for (const auto& [dragged, rests_at] : {std::pair{-80.0f, 0}, {-240, -200}, {-250, -400}, {-250, -400}, {250, -200}}) {
+                          player.drag({270, 100}, {270 + dragged, 100});
+                          player.wait(1.1);
+                          EXPECT_NEAR(content.position().x, rests_at, 0.5) << dragged;
+                      }
+                  });
+}
+
+TEST(small_widgets, do_their_one_job)
+{
+    on_bare_stage(R"(
+        Item { property string component: "button_blocker_with_counter_controller"
+            Item { objectName: "m_blocker" } Label { objectName: "m_counter_text" } Plate { objectName: "m_round_fill" } }
+        Button { objectName: "plain"; y: 300; property string component: "button_controller" }
+        Item { property string component: "top_panel_fade_controller bottom_panel_fade_controller"
+            Item { objectName: "m_fade_canvas" } Item { objectName: "m_fade_image" }
+            ScrollList { objectName: "m_scroll_rect"; width: 10; height: 100; Item { width: 10; height: 1100 } } })",
+                  [](driver& player, engine::node root) {
+                      EXPECT_EQ(player.text("m_counter_text"), "3");
+                      player.wait(2.8);
+                      EXPECT_TRUE(player.shows("m_blocker"));
+                      player.wait(0.3);
+                      EXPECT_FALSE(player.shows("m_blocker"));
+
+                      player.hold("plain", 0.3);
+                      EXPECT_LT(root.child("plain").scale(), 1);
+                      player.wait(0.3);
+                      EXPECT_EQ(root.child("plain").scale(), 1);
+
+                      for (const auto& [offset, top, bottom] : {std::tuple{0, 0.0, 0.0}, {100, 0.5, 0}, {200, 1, 0.5}}) {
+                          root.child("m_scroll_rect").set_number("contentY", offset);
+                          player.frames(1);
+                          EXPECT_NEAR(root.child("m_fade_canvas").alpha(), top, 0.01);
+                          EXPECT_NEAR(root.child("m_fade_image").alpha(), bottom, 0.01);
+                      }
+                  });
+}
+
+TEST(screen_fitting, grows_with_screens_taller_than_16_to_9)
+{
+    on_bare_stage(R"(
+        Item { objectName: "camera"; property string component: "canvas_height_scaler height_scaling_camera"
+               property real orthographicSize: 4 }
+        Item { width: 1000; height: 2500; Item { objectName: "tall"; property string component: "full_screen_sprite_helper_2" } }
+        Item { width: 1000; height: 1000; Item { objectName: "wide"; property string component: "full_screen_sprite_helper_2" } })",
+                  [](driver& player, engine::node root) {
+                      EXPECT_NEAR(root.child("tall").size().x, 2500 / 1.622821, 0.01);
+                      EXPECT_NEAR(root.child("wide").size().y, 1622.821, 0.01);
+                      EXPECT_EQ(root.child("tall").scale(), 1);
+
+                      for (const auto& [width, height, units_wide, camera] :
+                           {std::tuple{1080, 1920, 540, 4.0}, {1080, 2340, 540, 4.875}, {720, 960, 720, 4}}) {
+                          player.resize(width, height);
+                          EXPECT_NEAR(root.size().x, units_wide, 0.01);
+                          EXPECT_NEAR(root.child("camera").number("orthographicSize"), camera, 0.001);
+                      }
+                  });
+}
+
+TEST(canvas, draws_a_batch_when_the_texture_changes_and_on_flush)
+{
+    std::vector<canvas::batch> drawn;
+    canvas quads([&](const canvas::batch& batch) { drawn.push_back(batch); });
+    quads.set_texture("a");
+    quads.screen_quad();
+    quads.quad({10, 10}, {4, 2}, engine::vector2{0, 1}, {});
+    quads.set_texture("b");
+    quads.screen_quad();
+    quads.flush();
+    quads.flush();
+
+    ASSERT_EQ(drawn.size(), 2);
+    EXPECT_EQ(drawn[0].texture, "a");
+    EXPECT_THAT(drawn[0].indices, ElementsAre(0, 1, 2, 0, 2, 3, 4, 5, 6, 4, 6, 7));
+    EXPECT_EQ(drawn[0].vertices[4].position, (engine::vector2{11, 8}));
+    EXPECT_EQ(drawn[1].vertices[2].position, (engine::vector2{1, 1}));
+}
+
+} // namespace
