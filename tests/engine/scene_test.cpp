@@ -134,7 +134,8 @@ TEST(label, shows_sprite_and_colour_tags_and_everything_else_as_text)
         } const cases[] = {
             {R"(<img src="http://example.com/x.png">)", R"(<img src="http://example.com/x.png">)", false, ""},
             {R"(<sprite="coin" name="coin">5 < 6)", "5 < 6", false, "coin"},
-            {"<color=#00FF00>a</color>\n<img src=x>", "<font color=\"#00FF00\">a</font><br>&lt;img src=x&gt;", true, ""},
+            {"<color=#00FF00>a</color>\n<img src=x>", "<font color=\"#00FF00\">a</font><br>&lt;img src=x&gt;", true,
+             ""},
             {"<color=\"><img src=x>", "&lt;color=&quot;&gt;&lt;img src=x&gt;", true, ""},
             {"<b>plain again</b>", "<b>plain again</b>", false, ""},
         };

@@ -147,8 +147,9 @@ TEST(dormant_dialogs, open_do_their_job_and_close)
         finish("language", "m_close_button");
         EXPECT_NE(player.text("disaster_item_controller/m_name"), english_name);
 
-        for (const engine::ref<ui_block> overlay : {engine::node(make_dormant<loading_indicator>(player, "dialogs")),
-                                                    engine::node(make_dormant<intro_video_controller>(player, "main_screen"))}) {
+        for (const engine::ref<ui_block> overlay :
+             {engine::node(make_dormant<loading_indicator>(player, "dialogs")),
+              engine::node(make_dormant<intro_video_controller>(player, "main_screen"))}) {
             EXPECT_FALSE(overlay->is_shown());
             overlay->show();
             support::shot(player, overlay.string("component"));

@@ -108,7 +108,8 @@ TEST(horizontal_scroll_rect, snaps_to_the_closest_page_within_its_ends)
                       const engine::ref<horizontal_scroll_rect_content> content = root.child("m_content");
                       content->setup_initial_rect();
                       content->refresh();
-                      for (const auto& [dragged, rests_at] : {std::pair{-80.0f, 0}, {-240, -200}, {-250, -400}, {-250, -400}, {250, -200}}) {
+                      for (const auto& [dragged, rests_at] :
+                           {std::pair{-80.0f, 0}, {-240, -200}, {-250, -400}, {-250, -400}, {250, -200}}) {
                           player.drag({270, 100}, {270 + dragged, 100});
                           player.wait(1.1);
                           EXPECT_NEAR(content.position().x, rests_at, 0.5) << dragged;
@@ -137,7 +138,8 @@ TEST(small_widgets, do_their_one_job)
                       player.wait(0.3);
                       EXPECT_EQ(root.child("plain").scale(), 1);
 
-                      for (const auto& [offset, top, bottom] : {std::tuple{0, 0.0, 0.0}, {100, 0.5, 0}, {200, 1, 0.5}}) {
+                      for (const auto& [offset, top, bottom] :
+                           {std::tuple{0, 0.0, 0.0}, {100, 0.5, 0}, {200, 1, 0.5}}) {
                           root.child("m_scroll_rect").set_number("contentY", offset);
                           player.frames(1);
                           EXPECT_NEAR(root.child("m_fade_canvas").alpha(), top, 0.01);

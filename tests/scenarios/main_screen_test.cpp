@@ -99,7 +99,8 @@ TEST(main_screen, time_away_is_paid_once_however_the_player_was_away)
         player.focus();
     };
 
-    for (const support::scenario& be_away : std::vector<support::scenario>{minimised, asleep, twice_without_a_network}) {
+    for (const support::scenario& be_away :
+         std::vector<support::scenario>{minimised, asleep, twice_without_a_network}) {
         support::play([&](driver& player) {
             hire_the_first_manager();
             player.wait(1);
@@ -122,6 +123,7 @@ TEST(main_screen, every_setting_that_changes_it_has_its_look)
                                   {"sessions_for_speed_boost", 1}});
     phone.play([](driver& player) {
         game::world().energy = 1.234e6;
+        game::common().free_rewards.resize(3);
         hire_the_first_manager();
         player.tap("disaster_item_controller[1]/m_notactive_buy_button");
         player.wait(1.5);

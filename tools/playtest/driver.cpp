@@ -232,6 +232,7 @@ void driver::wheel(engine::vector2 position, int notches_down)
     QWheelEvent event(to_point(position), to_point(position), {},
                       {0, -notches_down * QWheelEvent::DefaultDeltasPerStep}, Qt::NoButton, Qt::NoModifier,
                       Qt::NoScrollPhase, false);
+    event.setTimestamp(QTest::lastMouseTimestamp += QTest::mouseDoubleClickInterval);
     QCoreApplication::sendEvent(&m_session->stage().window(), &event);
     run_frame();
 }

@@ -59,7 +59,8 @@ void dress(QQuickWindow& window)
 int main(int argc, char** argv)
 {
     if (!has_display()) {
-        fmt::print(stderr, "Mollarks needs a display to open its window, and there is none. Start it from a desktop.\n");
+        fmt::print(stderr,
+                   "Mollarks needs a display to open its window, and there is none. Start it from a desktop.\n");
         return EXIT_FAILURE;
     }
 

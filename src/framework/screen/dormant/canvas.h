@@ -21,7 +21,8 @@ public:
 
     struct batch {
         std::string_view shader = "canvas/screen_quad_shader";
-        std::array<std::pair<std::string_view, bool>, 2> material{{{"use_camera_transform", false}, {"use_circle_clip", false}}};
+        std::array<std::pair<std::string_view, bool>, 2> material{
+            {{"use_camera_transform", false}, {"use_circle_clip", false}}};
         std::string texture;
         std::vector<vertex> vertices;
         std::vector<std::uint32_t> indices;
