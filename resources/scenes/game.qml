@@ -78,7 +78,28 @@ Item {
             Instance { objectName: "m_rate_app_controller"; source: "prefabs/info/rate_app_controller" }
 
             // The account
+            Instance { objectName: "m_enter_account_popup"; source: "prefabs/account/enter_account_popup" }
+            Instance { objectName: "m_create_account_popup"; source: "prefabs/account/create_account_popup" }
+            Instance { objectName: "m_forgot_password_popup"; source: "prefabs/account/forgot_password_popup" }
+            Instance { objectName: "m_post_password_reset_popup"; source: "prefabs/account/post_password_reset_popup" }
+            Instance { objectName: "m_account_popup"; source: "prefabs/account/account_popup" }
+            Instance { objectName: "m_choose_cloud_save_data_source_popup"; source: "prefabs/account/choose_cloud_save_data_source_popup" }
+            Instance { objectName: "m_choose_local_data_popup"; source: "prefabs/account/choose_local_data_popup" }
+            Instance { objectName: "m_log_out_account_popup"; source: "prefabs/account/log_out_account_popup" }
+            Instance { objectName: "m_account_deletion_popup"; source: "prefabs/account/account_deletion_popup" }
+            Instance { objectName: "m_account_was_deleted_popup"; source: "prefabs/account/account_was_deleted_popup" }
+            Instance { objectName: "m_recent_login_required_popup"; source: "prefabs/account/recent_login_required_popup" }
+            Instance { objectName: "m_restart_app_required_popup"; source: "prefabs/account/restart_app_required_popup" }
+            Instance { objectName: "m_account_deleted_restart_app_popup"; source: "prefabs/account/account_deleted_restart_app_popup" }
         }
         Item { objectName: "m_layer_1"; anchors.fill: parent }
+    }
+
+    Item {
+        property string component: "popups_factory"
+
+        anchors.fill: parent
+
+        Item { objectName: "m_screen_space_popups_holder"; anchors.fill: parent }
     }
 }

@@ -21,6 +21,7 @@ Splash {
         objectName: "m_event_system"
         anchors.fill: parent
 
+        Instance { source: "prefabs/boot/consent_form" }
         Instance { objectName: "m_accept_privacy_and_terms_controller_android"; source: "prefabs/dialogs/accept_privacy_and_terms_controller" }
         Item {
             objectName: "m_no_internet"

@@ -26,7 +26,7 @@ Item {
         Balance { objectName: "m_button_crystals"; currency: "coins" }
         Balance { objectName: "m_button_power_crystals"; currency: "crypto_coins" }
         Balance { objectName: "m_button_reality_crystals"; currency: "super_serum" }
-        Button { objectName: "m_menu_button"; implicitWidth: 54; implicitHeight: 56; icon: "menu"; iconSize: 28 }
+        Button { objectName: "m_menu_button"; implicitWidth: 54; implicitHeight: 56; icon: "menu"; iconSize: 28; CloudSaveBadge {} }
     }
 
     PointerArea {

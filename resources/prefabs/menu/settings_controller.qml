@@ -26,7 +26,7 @@ Popup {
         SwitchRow { buttonName: "m_notifications"; switchName: "m_notifications_switch"; text: "Reminders"; icon: "bell" }
         SwitchRow { buttonName: "m_long_numbers"; switchName: "m_long_numbers_switch"; text: "Long number names"; icon: "numbers" }
 
-        MenuRow { buttonName: "m_account"; text: "Account"; icon: "cloud"; color: Theme.cyan }
+        MenuRow { buttonName: "m_account"; text: "Account"; icon: "cloud"; color: Theme.cyan; CloudSaveBadge {} }
         MenuRow { buttonName: "m_achievements"; text: "Trophies"; icon: "trophy" }
         MenuRow { buttonName: "m_rate"; text: "Rate the game"; icon: "star" }
         MenuRow { buttonName: "m_support"; text: "Write to us"; icon: "mail" }

@@ -21,6 +21,7 @@
 #include "services/cloud/cloud_services.h"
 #include "services/cloud/remote_config.h"
 #include "services/cloud/server_reward.h"
+#include "services/consent/consent_dialog.h"
 #include "services/consent/tracking_authorization.h"
 #include "services/social/social_network.h"
 #include "services/store/purchaser.h"
@@ -139,6 +140,7 @@ routine startup_screen::initialize_purchaser()
 
 routine startup_screen::ask_for_consent()
 {
+    co_await consent_dialog::show_consent_form_and_wait();
     tracking_authorization::request_authorization_tracking();
     if (game::config().show_policy_dialog && !game::system().policy_accepted) {
         co_await m_accept_privacy_and_terms_controller_android->show_and_wait();

@@ -10,18 +10,31 @@
 namespace mollarks {
 
 class about_music_controller;
+class account_deleted_restart_app_popup;
+class account_deletion_popup;
+class account_popup;
+class account_was_deleted_popup;
 class ad_opening_message_controller;
 class antihero_controller;
 class bottom_panel_button_controller;
+class choose_cloud_save_data_source_popup;
+class choose_local_data_popup;
 class common_energy_congrats;
 class common_info_controller;
+class create_account_popup;
 class disaster_item_controller;
 class disasters_info_controller;
 class energy_level_notification;
+class enter_account_popup;
+class forgot_password_popup;
 class game_button;
 class game_over_controller;
+class log_out_account_popup;
 class managers_controller;
+class post_password_reset_popup;
 class rate_app_controller;
+class recent_login_required_popup;
+class restart_app_required_popup;
 class reward_receive_controller;
 class settings_controller;
 class shop_controller;
@@ -111,6 +124,19 @@ public:
     const engine::ref<energy_level_notification> m_energy_level_notification = child("m_energy_level_notification");
 
     // The account
+    const engine::ref<enter_account_popup> m_enter_account_popup = child("m_enter_account_popup");
+    const engine::ref<create_account_popup> m_create_account_popup = child("m_create_account_popup");
+    const engine::ref<forgot_password_popup> m_forgot_password_popup = child("m_forgot_password_popup");
+    const engine::ref<post_password_reset_popup> m_post_password_reset_popup = child("m_post_password_reset_popup");
+    const engine::ref<account_popup> m_account_popup = child("m_account_popup");
+    const engine::ref<choose_cloud_save_data_source_popup> m_choose_cloud_save_data_source_popup = child("m_choose_cloud_save_data_source_popup");
+    const engine::ref<choose_local_data_popup> m_choose_local_data_popup = child("m_choose_local_data_popup");
+    const engine::ref<log_out_account_popup> m_log_out_account_popup = child("m_log_out_account_popup");
+    const engine::ref<account_deletion_popup> m_account_deletion_popup = child("m_account_deletion_popup");
+    const engine::ref<account_was_deleted_popup> m_account_was_deleted_popup = child("m_account_was_deleted_popup");
+    const engine::ref<recent_login_required_popup> m_recent_login_required_popup = child("m_recent_login_required_popup");
+    const engine::ref<restart_app_required_popup> m_restart_app_required_popup = child("m_restart_app_required_popup");
+    const engine::ref<account_deleted_restart_app_popup> m_account_deleted_restart_app_popup = child("m_account_deleted_restart_app_popup");
 
 private:
     // The frame (disasters_controller.cpp)

@@ -9,6 +9,7 @@
 #include "framework/dialogs/yes_no_dialog.h"
 #include "framework/log/debug.h"
 #include "framework/widgets/switch_ui_view.h"
+#include "services/account/open_account_window.h"
 #include "services/analytics/notifications.h"
 #include "services/social/games_service.h"
 
@@ -104,6 +105,7 @@ void settings_controller::bind_links()
 void settings_controller::bind_windows()
 {
     const auto screen = disasters_controller::instance;
+    bind_with_pause(m_account, [] { execute(open_account_window()); });
     bind_with_click(m_achievements, games_service::show_achievements_ui);
     bind_with_click(m_about_music_button, [screen] { execute(screen->m_about_music_controller->show()); });
     bind_with_click(m_reset, [this] {

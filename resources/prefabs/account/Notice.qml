@@ -1,0 +1,13 @@
+import QtQuick
+import Mollarks
+
+// A message with one button.
+Popup {
+    property alias text: message.text
+    property alias buttonText: ok.text
+
+    closable: false
+
+    Paragraph { id: message; color: Theme.text }
+    Button { id: ok; objectName: "m_ok_button"; width: parent.width; text: "OK"; color: Theme.amber }
+}
