@@ -129,14 +129,17 @@ public:
     const engine::ref<forgot_password_popup> m_forgot_password_popup = child("m_forgot_password_popup");
     const engine::ref<post_password_reset_popup> m_post_password_reset_popup = child("m_post_password_reset_popup");
     const engine::ref<account_popup> m_account_popup = child("m_account_popup");
-    const engine::ref<choose_cloud_save_data_source_popup> m_choose_cloud_save_data_source_popup = child("m_choose_cloud_save_data_source_popup");
+    const engine::ref<choose_cloud_save_data_source_popup> m_choose_cloud_save_data_source_popup =
+        child("m_choose_cloud_save_data_source_popup");
     const engine::ref<choose_local_data_popup> m_choose_local_data_popup = child("m_choose_local_data_popup");
     const engine::ref<log_out_account_popup> m_log_out_account_popup = child("m_log_out_account_popup");
     const engine::ref<account_deletion_popup> m_account_deletion_popup = child("m_account_deletion_popup");
     const engine::ref<account_was_deleted_popup> m_account_was_deleted_popup = child("m_account_was_deleted_popup");
-    const engine::ref<recent_login_required_popup> m_recent_login_required_popup = child("m_recent_login_required_popup");
+    const engine::ref<recent_login_required_popup> m_recent_login_required_popup =
+        child("m_recent_login_required_popup");
     const engine::ref<restart_app_required_popup> m_restart_app_required_popup = child("m_restart_app_required_popup");
-    const engine::ref<account_deleted_restart_app_popup> m_account_deleted_restart_app_popup = child("m_account_deleted_restart_app_popup");
+    const engine::ref<account_deleted_restart_app_popup> m_account_deleted_restart_app_popup =
+        child("m_account_deleted_restart_app_popup");
 
 private:
     // The frame (disasters_controller.cpp)

@@ -14,7 +14,8 @@ void account_form::prepare_form(const engine::button& submit_button)
     const auto errors = m_credentials_input_controller;
     const auto prepare_field = [this](const engine::text_field& field, std::function<void()> clear_error) {
         field.set_text("");
-        tmp_input_field_extensions::on_value_changed(field, m_subscriptions, [=](const std::string&) { clear_error(); });
+        tmp_input_field_extensions::on_value_changed(field, m_subscriptions,
+                                                     [=](const std::string&) { clear_error(); });
         m_subscriptions.add(field.submit_link([this] {
             sounder2::instance->play_button_click();
             submit_if_filled_in();
@@ -34,7 +35,8 @@ void account_form::submit_if_filled_in()
     const credentials_input_controller& errors = *m_credentials_input_controller;
     const std::string email = m_email_input_field.text();
     errors.clear_errors();
-    if (m_password_input_field ? errors.check_credentials(email, m_password_input_field.text()) : errors.check_email(email))
+    if (m_password_input_field ? errors.check_credentials(email, m_password_input_field.text())
+                               : errors.check_email(email))
         execute(without_keyboard(submit()));
 }
 
@@ -51,7 +53,8 @@ routine account_form::send_credentials(input_type type, answer result)
     application::instance().switch_cloud_save_off();
 
     const bool signs_in = type == input_type::sign_in;
-    const auto send = signs_in ? cloud_services::sign_in_with_email_and_password : cloud_services::sign_up_with_email_and_password;
+    const auto send =
+        signs_in ? cloud_services::sign_in_with_email_and_password : cloud_services::sign_up_with_email_and_password;
     const scoped_fence fence;
     send(m_email_input_field.text(), m_password_input_field.text(), result.callback());
     co_await result;

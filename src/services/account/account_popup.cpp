@@ -90,7 +90,8 @@ void account_popup::log_out()
 
 void account_popup::delete_account()
 {
-    execute(disasters_controller::instance->m_account_deletion_popup->show_and_wait(while_alive([this](bool) { dismiss(); })));
+    execute(disasters_controller::instance->m_account_deletion_popup->show_and_wait(
+        while_alive([this](bool) { dismiss(); })));
 }
 
 } // namespace mollarks

@@ -34,7 +34,8 @@ routine upload(bool allow_creation)
     engine::pending<platform::result<>> uploaded;
     {
         const scoped_fence fence;
-        application::instance().cloud_save_service().upload_save_data(game::record(), allow_creation, uploaded.callback());
+        application::instance().cloud_save_service().upload_save_data(game::record(), allow_creation,
+                                                                      uploaded.callback());
         co_await uploaded;
     }
 

@@ -16,7 +16,8 @@ routine show_consent_form_and_wait()
     if (!must_ask.value().ok())
         debug::error("consent: " + must_ask.value().error());
     else if (must_ask.value().value())
-        co_await consent_form::instance->show_and_wait([](bool answer) { platform::services().consent->set_answer(answer); });
+        co_await consent_form::instance->show_and_wait(
+            [](bool answer) { platform::services().consent->set_answer(answer); });
 }
 
 bool has_consent()
