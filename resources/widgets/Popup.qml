@@ -61,6 +61,6 @@ Item {
             Hero { id: hero; visible: source !== "" }
         }
         CloseButton { id: close; x: parent.width - width + 4; y: 12 }
-        Paragraph { id: below; y: parent.height + 16 }
+        Pill { id: below; anchors.horizontalCenter: parent.horizontalCenter; y: parent.height + 14; width: implicitWidth + 24; height: 38; color: Theme.night; textSize: Theme.fontBody; textColor: Theme.textSoft; visible: text !== "" }
     }
 }

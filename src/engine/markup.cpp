@@ -6,6 +6,8 @@ namespace engine {
 
 markup markup::parse(std::string_view source)
 {
+    // A blank at the end would push a centred text off its centre.
+    source = source.substr(0, source.find_last_not_of(' ') + 1);
     if (source.find('<') == std::string_view::npos)
         return {.text = std::string(source)};
 

@@ -41,7 +41,7 @@ Item {
             Picture { objectName: "m_background_sprite"; anchors.fill: parent; anchors.margins: 5 }
             Item { objectName: "m_mollark_holder"; anchors.fill: parent }
             Picture { objectName: "m_icon"; anchors.fill: parent; visible: false }
-            Item { objectName: "m_food_holder"; x: 80; y: 0; width: 42; height: 54 }
+            Item { objectName: "m_food_holder"; x: 73; y: 2; width: 40; height: 48 }
             Template { objectName: "m_run_effect"; Burst { anchors.fill: parent; icon: "energy"; reach: 70 } }
         }
 

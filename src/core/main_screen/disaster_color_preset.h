@@ -7,13 +7,20 @@ namespace mollarks {
 // The colours of a row: one set for each world and one for each kind of crystal upgrade.
 struct disaster_color_preset {
     struct preset {
+        explicit preset(engine::color value)
+            : m_color_r(value.r), m_color_g(value.g), m_color_b(value.b), m_color_a(value.a)
+        {}
+
         engine::color get_modified_color(engine::color own) const
         {
-            const engine::color base = m_override_color ? m_color : own;
-            return {base.r, base.g, base.b, m_override_alpha ? m_color.a : own.a};
+            if (m_override_color)
+                own = {m_color_r, m_color_g, m_color_b, own.a};
+            if (m_override_alpha)
+                own.a = m_color_a;
+            return own;
         }
 
-        engine::color m_color;
+        float m_color_r, m_color_g, m_color_b, m_color_a;
         bool m_override_color = true;
         bool m_override_alpha = true;
     };

@@ -1,6 +1,7 @@
 #include "core/main_screen/mollark_animated_controller.h"
 
 #include "engine/clock.h"
+#include "framework/log/debug.h"
 
 #include <cmath>
 
@@ -29,6 +30,19 @@ void mollark_animated_controller::change(state next, std::string_view outdated_t
     if (std::exchange(m_state, next) != next) {
         m_animator.reset_trigger(outdated_trigger);
         m_animator.set_trigger(trigger);
+    }
+}
+
+routine mollark_animated_controller::dispatch_events()
+{
+    while (true) {
+        co_await until([this] { return !m_events.empty(); });
+        for (const std::string& name : std::exchange(m_events, {})) {
+            if (name.starts_with("show_to_"))
+                m_animator.play("show");
+            m_animator.set_trigger(name);
+            debug::error("event name: " + name);
+        }
     }
 }
 

@@ -2,6 +2,8 @@
 
 #include "engine/ui.h"
 
+#include <deque>
+
 namespace mollarks {
 
 // A `Mollark`: pops in, runs on its turning wheel, and dozes while its disaster is idle.
@@ -19,6 +21,10 @@ public:
 
     // What the animator is playing, which lags behind a request while the mollark pops in.
     state get_state() const;
+
+    // Sets the triggers that are put into `m_events`, for as long as it runs.
+    routine dispatch_events();
+    std::deque<std::string> m_events;
 
 private:
     void on_update() override;
