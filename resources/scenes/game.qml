@@ -27,6 +27,7 @@ Item {
             Instance { objectName: "m_managers_controller"; source: "prefabs/managers/managers_controller" }
 
             // Boosters
+            Instance { objectName: "m_boosters_controller"; source: "prefabs/boosters/boosters_controller" }
 
             // Time travel and worlds
 
@@ -67,6 +68,13 @@ Item {
             // Boosts, warps and time away
             Instance { objectName: "m_reward_receive_controller"; source: "prefabs/rewards/reward_receive_controller" }
             Instance { objectName: "m_time_warp_animation"; source: "prefabs/boosters/time_warp_animation" }
+            Instance { objectName: "m_warps_controller"; source: "prefabs/boosters/warps_controller" }
+            Instance { objectName: "m_boost_controller"; source: "prefabs/boosts/boost_controller" }
+            Instance { objectName: "m_profit_boost_controller_old"; source: "prefabs/boosts/profit_boost_controller_old" }
+            Instance { objectName: "m_profit_boost_controller"; source: "prefabs/boosts/profit_boost_controller" }
+            Instance { objectName: "m_disaster_boost_controller"; source: "prefabs/boosts/disaster_boost_controller" }
+            Instance { objectName: "m_speed_boost_for_crystals_controller"; source: "prefabs/boosts/dormant/speed_boost_for_crystals_controller" }
+            Instance { objectName: "m_profit_boost_for_crystals_controller"; source: "prefabs/boosts/dormant/profit_boost_for_crystals_controller" }
 
             // Time travel, worlds and crystals
 

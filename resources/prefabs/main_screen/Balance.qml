@@ -7,10 +7,11 @@ PointerArea {
     id: balance
 
     property string currency
+    property alias leadsToMore: plus.visible
 
     Layout.fillWidth: true
     implicitHeight: Theme.touch
-    scale: pressed ? 0.95 : 1
+    scale: pressed && leadsToMore ? 0.95 : 1
 
     Well { anchors.fill: parent; anchors.topMargin: 3; anchors.bottomMargin: 3; color: Theme.glass; radius: height / 2 }
     Label {
@@ -26,6 +27,8 @@ PointerArea {
         horizontalAlignment: Text.AlignLeft
     }
     Plate {
+        id: plus
+
         x: parent.width - 31
         anchors.verticalCenter: parent.verticalCenter
         width: 26

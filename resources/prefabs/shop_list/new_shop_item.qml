@@ -10,7 +10,7 @@ Item {
 
     Card { anchors.fill: parent; anchors.topMargin: 8 }
     Picture { objectName: "m_product_image"; anchors.horizontalCenter: parent.horizontalCenter; y: 18; width: 104; height: 104 }
-    Label { objectName: "m_amount_text"; x: 8; y: 118; width: parent.width - 16; height: 32; size: Theme.fontTitle; color: Theme.textGold; sprite: "coin" }
+    Label { objectName: "m_amount_text"; x: 8; y: 118; width: parent.width - 16; height: 32; size: Theme.fontTitle; color: Theme.textGold }
     Item {
         x: 9
         y: 154

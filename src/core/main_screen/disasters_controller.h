@@ -16,12 +16,15 @@ class account_popup;
 class account_was_deleted_popup;
 class ad_opening_message_controller;
 class antihero_controller;
+class boost_controller;
+class boosters_controller;
 class bottom_panel_button_controller;
 class choose_cloud_save_data_source_popup;
 class choose_local_data_popup;
 class common_energy_congrats;
 class common_info_controller;
 class create_account_popup;
+class disaster_boost_controller;
 class disaster_item_controller;
 class disasters_info_controller;
 class energy_level_notification;
@@ -32,6 +35,9 @@ class game_over_controller;
 class log_out_account_popup;
 class managers_controller;
 class post_password_reset_popup;
+class profit_boost_controller;
+class profit_boost_controller_old;
+class profit_boost_for_crystals_controller;
 class rate_app_controller;
 class recent_login_required_popup;
 class restart_app_required_popup;
@@ -39,8 +45,10 @@ class reward_receive_controller;
 class settings_controller;
 class shop_controller;
 class sliding_window;
+class speed_boost_for_crystals_controller;
 class time_warp_animation;
 class upgrades_controller;
+class warps_controller;
 class yes_no_dialog;
 
 // The main screen and the hub of the game scene: it runs the simulation, shows the rows and holds every window.
@@ -112,6 +120,17 @@ public:
     // Boosts, warps and time away
     const engine::ref<reward_receive_controller> m_reward_receive_controller = child("m_reward_receive_controller");
     const engine::ref<time_warp_animation> m_time_warp_animation = child("m_time_warp_animation");
+    const engine::ref<boosters_controller> m_boosters_controller = child("m_boosters_controller");
+    const engine::ref<warps_controller> m_warps_controller = child("m_warps_controller");
+    const engine::ref<boost_controller> m_boost_controller = child("m_boost_controller");
+    const engine::ref<profit_boost_controller_old> m_profit_boost_controller_old =
+        child("m_profit_boost_controller_old");
+    const engine::ref<profit_boost_controller> m_profit_boost_controller = child("m_profit_boost_controller");
+    const engine::ref<disaster_boost_controller> m_disaster_boost_controller = child("m_disaster_boost_controller");
+    const engine::ref<speed_boost_for_crystals_controller> m_speed_boost_for_crystals_controller =
+        child("m_speed_boost_for_crystals_controller");
+    const engine::ref<profit_boost_for_crystals_controller> m_profit_boost_for_crystals_controller =
+        child("m_profit_boost_for_crystals_controller");
 
     // Time travel, worlds and crystals
 
@@ -175,6 +194,11 @@ private:
                              const engine::ref<sliding_window>& window);
     void bind_opener(std::string_view button, std::function<routine()> open);
     routine ask_to_spend(std::int64_t amount, std::string currency, std::function<void(bool)> on_result);
+
+    // The boost strip (disasters_controller_boosts.cpp)
+    void bind_boosts();
+    void on_new_profit_boost_button();
+    routine on_quick_time_warp_button();
 
     const engine::image m_background_image = child("m_background_image");
     const engine::prefab m_disaster_item_template = child("m_disaster_item_template");

@@ -43,6 +43,7 @@ void disasters_controller::bind_openers()
     bind_opener("m_button_crystals", [this] { return m_shop_controller->show(); });
 
     // Boosts, warps and time away
+    bind_boosts();
 
     // Time travel, worlds and crystals
 

@@ -7,6 +7,7 @@
 #include "core/simulation/logic.h"
 #include "framework/sound/sounder2.h"
 #include "framework/widgets/game_button.h"
+#include "windows/boosts/disaster_boost_controller.h"
 #include "windows/disasters/antihero_controller.h"
 
 #include <algorithm>
@@ -36,6 +37,7 @@ void disasters_controller::bind_row(int index)
     const disaster_item_controller& row = *m_items[index];
     bind(row.m_run_button, [this, index] { run(index); });
     bind(row.m_notactive_buy_button, [this, index] { buy(index); });
+    bind(row.m_boost_button, [this, index] { execute(m_disaster_boost_controller->show_and_wait(index)); });
     bind(row.m_upgrade_button, [this, index] { upgrade(index); });
     bind(row.m_info_button, [this, index] { execute(m_antihero_controller->show(index)); });
     row.m_upgrade_button_new->on_click(m_subscriptions, [this, index](ui_button::click_type) { upgrade(index); });

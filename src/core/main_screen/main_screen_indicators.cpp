@@ -4,6 +4,8 @@
 #include "core/game.h"
 #include "core/main_screen/disasters_controller.h"
 #include "core/simulation/logic.h"
+#include "services/ads/ads.h"
+#include "windows/boosts/profit_boost_controller.h"
 
 #include <array>
 
@@ -106,6 +108,8 @@ void main_screen_indicators::show_profit_boost() const
     view.first_time_holder.set_active(!boosted);
     view.add_time_holder.set_active(boosted);
     view.timer.set_text(boosted ? time_until(game::world().profit_multipliers_end_time) : "");
+    m_new_profit_boost_progress.set_fill(profit_boost_controller::get_progress());
+    m_new_profit_boost_button.set_interactable(ads::instance().ads_available());
 }
 
 void main_screen_indicators::show_run_all() const

@@ -13,7 +13,7 @@ void multiplier_shop_item::fill(int multiplier, int price) const
     using localization::localize;
     m_amount_text.set_text(fmt::format("x{} {}", multiplier, localize("MULTIPLIER")));
     m_small_amount_text.set_text(fmt::format("x{}", multiplier));
-    m_desc_text.set_text(fmt::format(fmt::runtime(localize("APPLIES_PERM_MULT_X")), multiplier));
+    m_desc_text.set_text(localization::format("APPLIES_PERM_MULT_X", multiplier));
     show_price(price);
 }
 

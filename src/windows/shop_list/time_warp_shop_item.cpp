@@ -17,8 +17,8 @@ std::string describe_warp(int days)
 {
     constexpr double no_energy = 0.00001;
 
-    const std::string pattern = localize(days > 1 ? "GET_ENERGY_DAYS_X_MULTIPLE" : "GET_ENERGY_DAYS_X_SINGLE");
-    std::string text = fmt::format(fmt::runtime(pattern), days);
+    const char* key = days > 1 ? "GET_ENERGY_DAYS_X_MULTIPLE" : "GET_ENERGY_DAYS_X_SINGLE";
+    std::string text = localization::format(key, days);
     if (time_warp::energy_of(std::chrono::days(days)) <= no_energy)
         text += " " + localize("MAKE_SURE_HAVE_VILLAINS") + "!";
     return text;

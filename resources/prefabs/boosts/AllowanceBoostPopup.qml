@@ -1,0 +1,16 @@
+import QtQuick
+import Mollarks
+
+// A boost for an ad. `otherPayment` stands beside the ad button.
+TimedBoostPopup {
+    property alias otherPayment: payments.data
+
+    ButtonRow {
+        id: payments
+
+        layoutDirection: Qt.RightToLeft
+
+        Button { objectName: "m_show_ad_button"; textName: "m_button_text"; width: 256; icon: "ad"; color: Theme.amber }
+    }
+    Paragraph { objectName: "m_num_remain_text"; size: Theme.fontSmall }
+}

@@ -1,0 +1,8 @@
+import Mollarks
+
+AllowanceBoostPopup {
+    component: "boost_controller"
+    title: "Speed Boost"
+    titleColor: Theme.cyan
+    picture: "art/pictures/speed_boost"
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "framework/popups/dismissible_window.h"
+
+namespace mollarks {
+
+// Sells a pack of quick warps for coins.
+class warps_controller : public dismissible_window {
+public:
+    using dismissible_window::dismissible_window;
+
+private:
+    void prepare() override;
+    static routine deliver_pack(engine::ref<warps_controller> popup);
+
+    const engine::button m_buy_button = child("m_buy_button");
+    const engine::label m_price = child("m_price");
+    const engine::label m_message = child("m_message");
+
+    // {0} is the number of warps and {1} the length of each.
+    const std::string m_message_format = m_message.text();
+};
+
+} // namespace mollarks
