@@ -44,6 +44,8 @@ Item {
 
         Template { objectName: "m_common_congrats"; source: "prefabs/dialogs/common_congrats" }
         Template { objectName: "m_not_enough_crystals"; source: "prefabs/info/dormant/not_enough_crystals" }
+        Template { objectName: "m_equivalent_congrats"; source: "prefabs/info/dormant/equivalent_congrats" }
+        Template { objectName: "m_log_controller"; source: "prefabs/dialogs/log_controller" }
         Template { objectName: "m_wait_internet_connection"; source: "prefabs/dialogs/wait_internet_connection" }
         Template { objectName: "m_thanks_for_purchasing"; source: "prefabs/store/thanks_for_purchasing" }
 
@@ -81,6 +83,10 @@ Item {
             // Achievements
 
             // Menu, settings and information
+            Instance { objectName: "m_energy_info_controller"; source: "prefabs/info/energy_info_controller" }
+            Instance { objectName: "m_equivalent_controller"; source: "prefabs/info/equivalent_controller" }
+            Instance { objectName: "m_cheats_controller"; source: "prefabs/cheats/cheats_controller" }
+            Instance { objectName: "m_cheats_input_field_controller"; source: "prefabs/cheats/cheats_input_field_controller" }
             Instance { objectName: "m_settings_controller"; source: "prefabs/menu/settings_controller" }
             Instance { objectName: "m_about_music_controller"; source: "prefabs/dialogs/about_music_controller" }
             Instance { objectName: "m_rate_app_controller"; source: "prefabs/info/rate_app_controller" }

@@ -1,29 +1,3 @@
 import QtQuick
-import Mollarks
 
-// The toast lies over the three crystal balances, where it keeps no buy button from the player.
-PointerArea {
-    property string component: "energy_level_notification"
-    default property alias extras: holder.data
-
-    anchors.horizontalCenter: parent.horizontalCenter
-    anchors.horizontalCenterOffset: 4
-    y: 5
-    width: Math.min(parent.width, Theme.columnWidth) - 156
-    height: holder.visible ? holder.height : 0
-    button: false
-
-    Card {
-        id: holder
-
-        objectName: "m_holder"
-        width: parent.width
-        height: 66
-        color: Theme.green
-        lip: 4
-
-        Icon { x: 10; y: 9; name: "trophy"; size: 44; Burst { anchors.fill: parent; reach: 44; size: 16 } }
-        Paragraph { objectName: "m_message"; x: 60; y: 4; width: parent.width - 72; height: 54; color: Theme.text; fontSizeMode: Text.Fit }
-        NumberAnimation on y { from: -80; to: 0; duration: 320; easing.type: Easing.OutBack; running: holder.visible }
-    }
-}
+Toast { component: "energy_level_notification" }

@@ -19,6 +19,8 @@ class antihero_controller;
 class boost_controller;
 class boosters_controller;
 class bottom_panel_button_controller;
+class cheats_controller;
+class cheats_input_field_controller;
 class choose_cloud_save_data_source_popup;
 class choose_local_data_popup;
 class common_energy_congrats;
@@ -27,8 +29,10 @@ class create_account_popup;
 class disaster_boost_controller;
 class disaster_item_controller;
 class disasters_info_controller;
+class energy_info_controller;
 class energy_level_notification;
 class enter_account_popup;
+class equivalent_controller;
 class forgot_password_popup;
 class game_button;
 class game_over_controller;
@@ -137,6 +141,11 @@ public:
     // Achievements
 
     // Menu, settings and information
+    const engine::ref<energy_info_controller> m_energy_info_controller = child("m_energy_info_controller");
+    const engine::ref<equivalent_controller> m_equivalent_controller = child("m_equivalent_controller");
+    const engine::ref<cheats_controller> m_cheats_controller = child("m_cheats_controller");
+    const engine::ref<cheats_input_field_controller> m_cheats_input_field_controller =
+        child("m_cheats_input_field_controller");
     const engine::ref<settings_controller> m_settings_controller = child("m_settings_controller");
     const engine::ref<about_music_controller> m_about_music_controller = child("m_about_music_controller");
     const engine::ref<rate_app_controller> m_rate_app_controller = child("m_rate_app_controller");

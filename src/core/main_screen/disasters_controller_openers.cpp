@@ -8,6 +8,8 @@
 #include "services/store/shop_controller.h"
 #include "windows/disasters/disasters_info_controller.h"
 #include "windows/game_over/game_over_controller.h"
+#include "windows/info/energy_info_controller.h"
+#include "windows/info/equivalent_controller.h"
 #include "windows/menu/settings_controller.h"
 
 #include <fmt/core.h>
@@ -51,6 +53,8 @@ void disasters_controller::bind_openers()
 
     // Menu, settings and information
     bind_opener("m_menu_button", [this] { return m_settings_controller->show_and_wait(); });
+    bind_opener("m_energy_info_button", [this] { return m_energy_info_controller->show_and_wait(); });
+    bind_opener("m_equivalent_button", [this] { return m_equivalent_controller->show(); });
 }
 
 void disasters_controller::bind_opener(std::string_view button, std::function<routine()> open)

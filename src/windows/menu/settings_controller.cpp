@@ -12,6 +12,7 @@
 #include "services/account/open_account_window.h"
 #include "services/analytics/notifications.h"
 #include "services/social/games_service.h"
+#include "windows/cheats/cheats_controller.h"
 
 namespace mollarks {
 
@@ -108,6 +109,7 @@ void settings_controller::bind_windows()
     bind_with_pause(m_account, [] { execute(open_account_window()); });
     bind_with_click(m_achievements, games_service::show_achievements_ui);
     bind_with_click(m_about_music_button, [screen] { execute(screen->m_about_music_controller->show()); });
+    bind_with_click(m_cheats, [screen] { execute(screen->m_cheats_controller->show_and_wait()); });
     bind_with_click(m_reset, [this] {
         dismiss();
         execute(ask_to_reset());
