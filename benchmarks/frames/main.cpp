@@ -1,0 +1,161 @@
+// Times the frames of the real game, late in the first world. It is a program of its own because a process can hold
+// only one game.
+
+#include "core/game.h"
+#include "core/main_screen/disasters_controller.h"
+#include "core/simulation/logic.h"
+#include "engine/log.h"
+#include "playtest/driver.h"
+
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <fstream>
+#include <numeric>
+
+using namespace mollarks;
+using playtest::driver;
+
+namespace {
+
+// A tap whose slowest following frame is timed. Paths are those of docs/testing.md.
+struct moment {
+    std::string name;
+    std::vector<std::string> taps_before;
+    std::string tap;
+    std::vector<std::string> taps_after; // lead back to the main screen
+};
+
+moment opening(const std::string& window, const std::string& button)
+{
+    return {"open/" + window, {}, button, {window + "/m_close_button"}};
+}
+
+// To time another window, add a line.
+const std::vector<moment> moments{
+    opening("upgrades_controller", "m_upgrades_button"),
+    opening("managers_controller", "m_villains_button"),
+    opening("antihero_controller", "disaster_item_controller[0]/m_info_button"),
+    opening("disasters_info_controller", "m_disasters_button"),
+    opening("game_over_controller", "m_game_over_button"),
+    {"tab/mutagen_upgrades", {"m_upgrades_button"}, "m_tab_button_dark_energy", {"m_upgrades_button"}},
+    {"tab/serum_upgrades", {"m_upgrades_button"}, "m_tab_button_crystals", {"m_upgrades_button"}},
+    {"buy/upgrade", {"m_upgrades_button"}, "upgrade_item_controller[0]/m_buy_button", {"m_upgrades_button"}},
+    {"buy/all_upgrades", {"m_upgrades_button"}, "m_energy_fast_activate/m_buy_button", {"m_upgrades_button"}},
+    {"buy/manager", {"m_villains_button"}, "upgrade_item_controller[0]/m_buy_button", {"m_villains_button"}},
+};
+
+constexpr int frames_per_moment = 40;
+constexpr double settle_seconds = 1;
+
+std::vector<int> first_half_of(const std::vector<logic::upgrade_data>& table)
+{
+    std::vector<int> indexes(table.size() / 2);
+    std::iota(indexes.begin(), indexes.end(), 0);
+    return indexes;
+}
+
+// All ten disasters run, a level short of their maximum, and every list of offers is still full.
+void enter_late_game(const logic& simulation)
+{
+    const auto& upgrades = simulation.m_all_energy_upgrades;
+    world_save_data& world = game::world();
+    world.energy = upgrades[upgrades.size() * 3 / 4].m_price;
+    world.dark_energy = 1e50;
+    world.fast_upgrade = true;
+    world.actived_upgrades = first_half_of(upgrades);
+    world.actived_dark_upgrades = first_half_of(simulation.m_all_dark_energy_upgrades);
+    for (logic::disaster_desc& record : world.disasters) {
+        record.level = simulation.get_max_level(record.index) - 1;
+        record.active = record.has_manager = record.in_progress = true;
+    }
+}
+
+void start_late_game(driver& player)
+{
+    application::instance().initialize_save_data();
+    game::common().tutorial = false;
+    game::save();
+    player.start();
+    enter_late_game(game::logic());
+    player.wait(settle_seconds);
+}
+
+// Budgets: 0.3 ms without painting, 5 ms with a full repaint.
+void frame(benchmark::State& state, driver* player, bool paint)
+{
+    player->frames(1, paint);
+    for (auto _ : state)
+        state.SetIterationTime(player->frames(1, paint).mean_us / 1e6);
+}
+
+void tap_through(driver& player, const std::vector<std::string>& paths)
+{
+    for (const std::string& path : paths) {
+        player.tap(path);
+        player.wait(settle_seconds);
+    }
+}
+
+// The tap's own frame is not painted, so it is counted together with the next one.
+double worst_frame_after_tap(driver& player, const std::string& path)
+{
+    const engine::vector2 target = player.find(path).screen_rect().center();
+    player.frames(1, /*paint=*/true);
+
+    const auto began = std::chrono::steady_clock::now();
+    player.tap_at(target);
+    const std::chrono::duration<double, std::micro> tap = std::chrono::steady_clock::now() - began;
+    const double first_us = tap.count() + player.frames(1, /*paint=*/true).worst_us;
+    return std::max(first_us, player.frames(frames_per_moment, /*paint=*/true).worst_us) / 1e6;
+}
+
+// Budget: 34 ms. It runs once, since the first time, with no picture drawn yet, is the slowest.
+void worst_frame(benchmark::State& state, driver* player, const moment& timed)
+{
+    enter_late_game(game::logic());
+    game::world().is_game_over = timed.tap == "m_game_over_button";
+    player->wait(settle_seconds);
+    if (!disasters_controller::is_main_screen_only())
+        return state.SkipWithError("a window covers the main screen");
+
+    tap_through(*player, timed.taps_before);
+    for (auto _ : state)
+        state.SetIterationTime(worst_frame_after_tap(*player, timed.tap));
+    tap_through(*player, timed.taps_after);
+}
+
+void register_benchmarks(driver& player)
+{
+    const auto add = [&](const std::string& name, auto function, auto argument) {
+        return benchmark::RegisterBenchmark(name.c_str(), function, &player, argument)
+            ->UseManualTime()
+            ->Unit(benchmark::kMillisecond);
+    };
+    add("frame/unpainted", frame, false);
+    add("frame/painted", frame, true);
+    for (const moment& timed : moments)
+        add("worst_frame/" + timed.name, worst_frame, timed)->Iterations(1);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    engine::log::set_quiet(true);
+
+    const QTemporaryDir folder;
+    playtest::options options;
+    options.data_dir = folder.filePath("data").toStdString();
+    options.config = folder.filePath("config.json").toStdString();
+    options.seed = 1;
+    std::ofstream(options.config) << R"({"show_offer_on_start": false})";
+
+    driver player(options);
+    start_late_game(player);
+    register_benchmarks(player);
+    benchmark::RunSpecifiedBenchmarks();
+    player.quit();
+}
