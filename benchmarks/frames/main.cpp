@@ -25,11 +25,18 @@ struct moment {
     std::vector<std::string> taps_before;
     std::string tap;
     std::vector<std::string> taps_after; // lead back to the main screen
+    std::function<void()> prepare = [] {};
 };
 
 moment opening(const std::string& window, const std::string& button)
 {
     return {"open/" + window, {}, button, {window + "/m_close_button"}};
+}
+
+void complete_the_world()
+{
+    for (logic::disaster_desc& record : game::world().disasters)
+        record.level = game::logic().get_max_level(record.index);
 }
 
 // To time another window, add a line.
@@ -38,7 +45,7 @@ const std::vector<moment> moments{
     opening("managers_controller", "m_villains_button"),
     opening("antihero_controller", "disaster_item_controller[0]/m_info_button"),
     opening("disasters_info_controller", "m_disasters_button"),
-    opening("game_over_controller", "m_game_over_button"),
+    {"open/game_over_controller", {}, "m_game_over_button", {"m_close_button"}, complete_the_world},
     {"tab/mutagen_upgrades", {"m_upgrades_button"}, "m_tab_button_dark_energy", {"m_upgrades_button"}},
     {"tab/serum_upgrades", {"m_upgrades_button"}, "m_tab_button_crystals", {"m_upgrades_button"}},
     {"buy/upgrade", {"m_upgrades_button"}, "upgrade_item_controller[0]/m_buy_button", {"m_upgrades_button"}},
@@ -115,7 +122,7 @@ double worst_frame_after_tap(driver& player, const std::string& path)
 void worst_frame(benchmark::State& state, driver* player, const moment& timed)
 {
     enter_late_game(game::logic());
-    game::world().is_game_over = timed.tap == "m_game_over_button";
+    timed.prepare();
     player->wait(settle_seconds);
     if (!disasters_controller::is_main_screen_only())
         return state.SkipWithError("a window covers the main screen");

@@ -11,9 +11,13 @@ ENGINE_COMPONENT(disasters_info_controller);
 routine disasters_info_controller::show()
 {
     m_subscriptions.cancel();
-    bind_close([this] { execute(hide()); });
     build_items();
+    bind_with_click(m_close_button, [this] { execute(hide()); });
     co_await appear();
+
+    // Only now, or the second half of a double tap on the opener would close the window again.
+    if (is_open())
+        bind_background([this] { execute(hide()); });
 }
 
 void disasters_info_controller::build_items()
