@@ -10,7 +10,7 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
-#include <chrono>
+#include <ctime>
 #include <fstream>
 #include <numeric>
 
@@ -82,10 +82,15 @@ void enter_late_game(const logic& simulation)
 void start_late_game(driver& player)
 {
     application::instance().initialize_save_data();
+    logic simulation;
+    simulation.initialize();
+    simulation.new_game();
+    enter_late_game(simulation);
     game::common().tutorial = false;
+    game::system().policy_accepted = true;
     game::save();
+
     player.start();
-    enter_late_game(game::logic());
     player.wait(settle_seconds);
 }
 
@@ -105,17 +110,35 @@ void tap_through(driver& player, const std::vector<std::string>& paths)
     }
 }
 
-// The tap's own frame is not painted, so it is counted together with the next one.
-double worst_frame_after_tap(driver& player, const std::string& path)
+double seconds_on(clockid_t clock)
+{
+    timespec now{};
+    clock_gettime(clock, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+}
+
+// On a busy machine only the processor time means much; it leaves out waits for the disk.
+struct frame_length {
+    double wall = 0;
+    double processor = 0;
+};
+
+frame_length worst_frame_after_tap(driver& player, const std::string& path)
 {
     const engine::vector2 target = player.find(path).screen_rect().center();
     player.frames(1, /*paint=*/true);
 
-    const auto began = std::chrono::steady_clock::now();
-    player.tap_at(target);
-    const std::chrono::duration<double, std::micro> tap = std::chrono::steady_clock::now() - began;
-    const double first_us = tap.count() + player.frames(1, /*paint=*/true).worst_us;
-    return std::max(first_us, player.frames(frames_per_moment, /*paint=*/true).worst_us) / 1e6;
+    frame_length worst;
+    for (int frame = 0; frame < frames_per_moment; ++frame) {
+        const frame_length began{seconds_on(CLOCK_MONOTONIC), seconds_on(CLOCK_THREAD_CPUTIME_ID)};
+        // The tap's own frame is not painted, so it is counted together with the next one.
+        if (frame == 0)
+            player.tap_at(target);
+        const double tap = seconds_on(CLOCK_MONOTONIC) - began.wall;
+        worst.wall = std::max(worst.wall, tap + player.frames(1, /*paint=*/true).worst_us / 1e6);
+        worst.processor = std::max(worst.processor, seconds_on(CLOCK_THREAD_CPUTIME_ID) - began.processor);
+    }
+    return worst;
 }
 
 // Budget: 34 ms. It runs once, since the first time, with no picture drawn yet, is the slowest.
@@ -128,8 +151,11 @@ void worst_frame(benchmark::State& state, driver* player, const moment& timed)
         return state.SkipWithError("a window covers the main screen");
 
     tap_through(*player, timed.taps_before);
-    for (auto _ : state)
-        state.SetIterationTime(worst_frame_after_tap(*player, timed.tap));
+    for (auto _ : state) {
+        const frame_length worst = worst_frame_after_tap(*player, timed.tap);
+        state.SetIterationTime(worst.wall);
+        state.counters["worst_cpu_ms"] = worst.processor * 1e3;
+    }
     tap_through(*player, timed.taps_after);
 }
 

@@ -23,7 +23,7 @@ Sheet {
         objectName: "m_energy_page"
         anchors.bottomMargin: purse.height
         emptyTitle: "The gang is all here!"
-        emptyText: "Every villain who works for energy is on your payroll."
+        emptyText: "You have hired everyone who works for energy."
 
         Template { objectName: "m_upgrade_item_controller"; OfferRow { action: "Hire" } }
     }
@@ -33,7 +33,7 @@ Sheet {
         objectName: "m_dark_energy_page"
         anchors.bottomMargin: purse.height
         emptyTitle: "Nobody left to bribe!"
-        emptyText: "Every villain who works for Mutagen is on your payroll."
+        emptyText: "You have hired everyone who works for Mutagen."
 
         Template { objectName: "m_upgrade_dark_energy_item_controller"; OfferRow { action: "Hire"; priceColor: Theme.textMutagen } }
     }
@@ -45,6 +45,7 @@ Sheet {
         width: parent.width
         height: 38
 
+        Rectangle { x: -Theme.margin + Theme.outline; width: parent.width - 2 * x; height: parent.height; color: Theme.well }
         Label { width: 94; height: parent.height; text: "You have"; size: Theme.fontSmall; color: Theme.textSoft; horizontalAlignment: Text.AlignRight }
         Item {
             objectName: "m_new_format_holder"

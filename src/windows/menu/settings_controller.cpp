@@ -30,8 +30,10 @@ routine ask_to_reset()
         "The action resets your progress but remains all kind of Crystals, Permanent Multiplier and Warps. "
         "Do you want to reset?",
         [](yes_no_dialog::result_type answer) {
-            if (answer == yes_no_dialog::result_type::yes)
+            if (answer == yes_no_dialog::result_type::yes) {
+                disasters_controller::instance->close_others();
                 game::logic().reset_from_settings(/*from_game_over=*/false);
+            }
         });
 }
 
