@@ -32,10 +32,13 @@ Item {
             // Time travel and worlds
 
             // Achievements
+            Instance { objectName: "m_achievements_controller"; source: "prefabs/achievements/achievements_controller" }
         }
         BottomBar { y: parent.height - height; width: parent.width }
         Instance { objectName: "m_energy_level_notification"; source: "prefabs/info/energy_level_notification" }
     }
+
+    Instance { objectName: "m_tutorial_controller"; source: "prefabs/tutorial/tutorial" }
 
     Item {
         property string component: "popups2"
@@ -81,6 +84,8 @@ Item {
             // Time travel, worlds and crystals
 
             // Achievements
+            Instance { objectName: "m_milestones_list_controller"; source: "prefabs/achievements/milestones_list_controller" }
+            Instance { objectName: "m_main_character_controller"; source: "prefabs/achievements/main_character_controller" }
 
             // Menu, settings and information
             Instance { objectName: "m_energy_info_controller"; source: "prefabs/info/energy_info_controller" }

@@ -12,7 +12,9 @@ markup markup::parse(std::string_view source)
         return {.text = std::string(source)};
 
     static const QRegularExpression sprite_tag(R"re(<sprite="\w+" name="(\w+)"(?: color=(#[0-9A-Fa-f]{6}))?> ?)re");
-    static const QRegularExpression escaped_color_tag("&lt;color=(#[0-9A-Fa-f]{6}|[a-z]+)&gt;");
+    // The colour may be quoted. Its alpha digits are dropped.
+    static const QRegularExpression escaped_color_tag(
+        "&lt;color=(?:&quot;)?(#[0-9A-Fa-f]{6}|[a-z]+)(?:[0-9A-Fa-f]{2})?(?:&quot;)?&gt;");
 
     markup result;
     QString text = QString::fromUtf8(source.data(), static_cast<qsizetype>(source.size()));

@@ -20,6 +20,7 @@ void main::on_created()
 {
     application::instance().m_screen_safe_area = engine::screen::safe_area();
     std::setlocale(LC_NUMERIC, "C");
+    m_tutorial_controller.set_active(true);
 
     if (instance)
         return self().destroy();

@@ -21,6 +21,7 @@ private:
     void on_pause(bool paused) override { on_focus(!paused, true); }
     void on_focus(bool focus) override { on_focus(focus, false); }
 
+    const engine::node m_tutorial_controller = self().parent().child("m_tutorial_controller");
     bool focused = true;
 };
 

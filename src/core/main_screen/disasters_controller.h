@@ -14,6 +14,7 @@ class account_deleted_restart_app_popup;
 class account_deletion_popup;
 class account_popup;
 class account_was_deleted_popup;
+class achievements_controller;
 class ad_opening_message_controller;
 class antihero_controller;
 class boost_controller;
@@ -37,7 +38,9 @@ class forgot_password_popup;
 class game_button;
 class game_over_controller;
 class log_out_account_popup;
+class main_character_controller;
 class managers_controller;
+class milestones_list_controller;
 class post_password_reset_popup;
 class profit_boost_controller;
 class profit_boost_controller_old;
@@ -139,6 +142,9 @@ public:
     // Time travel, worlds and crystals
 
     // Achievements
+    const engine::ref<achievements_controller> m_achievements_controller = child("m_achievements_controller");
+    const engine::ref<milestones_list_controller> m_milestones_list_controller = child("m_milestones_list_controller");
+    const engine::ref<main_character_controller> m_main_character_controller = child("m_main_character_controller");
 
     // Menu, settings and information
     const engine::ref<energy_info_controller> m_energy_info_controller = child("m_energy_info_controller");

@@ -6,6 +6,7 @@
 #include "framework/dialogs/yes_no_dialog.h"
 #include "framework/widgets/bottom_panel_button_controller.h"
 #include "services/store/shop_controller.h"
+#include "windows/achievements/main_character_controller.h"
 #include "windows/disasters/disasters_info_controller.h"
 #include "windows/game_over/game_over_controller.h"
 #include "windows/info/energy_info_controller.h"
@@ -50,6 +51,8 @@ void disasters_controller::bind_openers()
     // Time travel, worlds and crystals
 
     // Achievements
+    bind_sliding_window(m_statistics_button, engine::node(m_achievements_controller));
+    bind_opener("m_main_character_button", [this] { return m_main_character_controller->show(); });
 
     // Menu, settings and information
     bind_opener("m_menu_button", [this] { return m_settings_controller->show_and_wait(); });

@@ -6,6 +6,7 @@
 #include "core/simulation/logic.h"
 #include "services/ads/ads.h"
 #include "windows/boosts/profit_boost_controller.h"
+#include "windows/achievements/main_character_controller.h"
 
 #include <array>
 
@@ -50,6 +51,7 @@ void main_screen_indicators::refresh() const
     m_quick_time_warp_holder.set_active(!common.tutorial);
     m_indicators_holder.set_active(!common.tutorial);
     m_warps_count.set_text(std::to_string(common.quick_warps_available));
+    m_rank.set_text(std::to_string(main_character_controller::get_rank()));
     m_upgrade_type_text.set_text(upgrade_type_names.at(static_cast<std::size_t>(game::world().upgrade_type)));
 
     show_free_rewards();

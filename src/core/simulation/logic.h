@@ -94,6 +94,7 @@ public:
 
     double get_accumulated_levels_multiplier(int i, multiplier_type type) const;
     double get_accumulated_all_levels_multiplier(multiplier_type type) const;
+    std::span<const all_levels_reward> reached_group_goals() const;
     const all_levels_reward* get_the_reward_all_disasters_achieved() const;
     bool is_all_group_rewards_achieved() const;
 
@@ -259,7 +260,6 @@ private:
     int count_crystal_upgrades_available() const;
 
     bool is_continuous(int i) const;
-    std::span<const all_levels_reward> reached_group_goals() const;
     void update_production(int i, double dark_energy_factor);
     void update_cost(int i);
     double get_dark_energy_factor() const;

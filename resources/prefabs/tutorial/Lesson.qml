@@ -1,0 +1,50 @@
+import QtQuick
+import Mollarks
+
+// A message of the tutorial. `first` leads to `second`; each is a picture's `source` and a `text`.
+Popup {
+    id: lesson
+
+    property alias text: story.text
+    property alias answer: ok.text
+    property var first
+    property var second
+
+    component Figure: Column {
+        property var shown
+
+        width: 140
+
+        Picture { anchors.horizontalCenter: parent.horizontalCenter; width: 56; height: 56; source: shown.source }
+        Label { width: parent.width; text: shown.text; color: Theme.textGold }
+    }
+
+    component: "tutorial_message_controller"
+    closable: false
+    rays: true
+
+    Paragraph { id: story; color: Theme.text }
+    Well {
+        width: parent.width
+        height: 102
+
+        Row {
+            anchors.centerIn: parent
+
+            Figure { shown: lesson.first }
+            Icon { y: 14; name: "arrow_right" }
+            Figure { shown: lesson.second }
+        }
+    }
+    Button {
+        id: ok
+
+        objectName: "m_ok_button"
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: 280
+        color: Theme.green
+
+        // Beside the caption, which the hand would hide.
+        Item { objectName: "m_hand_target"; x: parent.width - 34; y: parent.height / 2 }
+    }
+}
