@@ -71,6 +71,9 @@ Item {
             Instance { objectName: "m_shop_controller"; source: "prefabs/store/shop_controller" }
 
             // Boosts, warps and time away
+            Instance { objectName: "m_after_offline_controller"; source: "prefabs/collecting/after_offline_controller" }
+            Instance { objectName: "m_black_hole_controller"; source: "prefabs/collecting/black_hole_controller" }
+            Instance { objectName: "m_black_hole_animation"; source: "prefabs/collecting/black_hole_animation" }
             Instance { objectName: "m_reward_receive_controller"; source: "prefabs/rewards/reward_receive_controller" }
             Instance { objectName: "m_time_warp_animation"; source: "prefabs/boosters/time_warp_animation" }
             Instance { objectName: "m_warps_controller"; source: "prefabs/boosters/warps_controller" }

@@ -16,6 +16,9 @@ class account_popup;
 class account_was_deleted_popup;
 class achievements_controller;
 class ad_opening_message_controller;
+class after_offline_controller;
+class black_hole_animation;
+class black_hole_controller;
 class antihero_controller;
 class boost_controller;
 class boosters_controller;
@@ -125,6 +128,9 @@ public:
     const engine::ref<shop_controller> m_shop_controller = child("m_shop_controller");
 
     // Boosts, warps and time away
+    const engine::ref<after_offline_controller> m_after_offline_controller = child("m_after_offline_controller");
+    const engine::ref<black_hole_controller> m_black_hole_controller = child("m_black_hole_controller");
+    const engine::ref<black_hole_animation> m_black_hole_animation = child("m_black_hole_animation");
     const engine::ref<reward_receive_controller> m_reward_receive_controller = child("m_reward_receive_controller");
     const engine::ref<time_warp_animation> m_time_warp_animation = child("m_time_warp_animation");
     const engine::ref<boosters_controller> m_boosters_controller = child("m_boosters_controller");

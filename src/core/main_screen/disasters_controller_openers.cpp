@@ -7,6 +7,7 @@
 #include "framework/widgets/bottom_panel_button_controller.h"
 #include "services/store/shop_controller.h"
 #include "windows/achievements/main_character_controller.h"
+#include "windows/collecting/black_hole_controller.h"
 #include "windows/disasters/disasters_info_controller.h"
 #include "windows/game_over/game_over_controller.h"
 #include "windows/info/energy_info_controller.h"
@@ -47,6 +48,7 @@ void disasters_controller::bind_openers()
 
     // Boosts, warps and time away
     bind_boosts();
+    bind_opener("m_black_hole_button", [this] { return m_black_hole_controller->show_and_wait(); });
 
     // Time travel, worlds and crystals
 

@@ -9,6 +9,7 @@
 #include "services/analytics/analytics.h"
 #include "services/analytics/mmp.h"
 #include "services/social/games_service.h"
+#include "windows/collecting/after_offline_controller.h"
 #include "windows/game_over/game_over_controller.h"
 #include "windows/info/energy_level_notification.h"
 #include "windows/rewards/reward_receive_controller.h"
@@ -75,6 +76,11 @@ void main_screen_host::show_level_notice(const std::string& message)
 routine main_screen_host::show_game_over()
 {
     co_await disasters_controller::instance->m_game_over_controller->show_and_wait();
+}
+
+routine main_screen_host::show_offline_earnings()
+{
+    co_await disasters_controller::instance->m_after_offline_controller->show_and_wait();
 }
 
 routine main_screen_host::show_connection_popup()

@@ -21,6 +21,7 @@ public:
     routine show_reward(std::int64_t mind_crystals, std::int64_t power_crystals) override;
     void show_level_notice(const std::string& message) override;
     routine show_game_over() override;
+    routine show_offline_earnings() override;
     routine show_connection_popup() override;
 };
 

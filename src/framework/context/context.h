@@ -3,6 +3,7 @@
 #include "core/config/config.h"
 #include "framework/context/events.h"
 #include "services/account/user_id.h"
+#include "services/ads/ads.h"
 #include "services/store/purchase_item.h"
 
 namespace mollarks {
@@ -37,6 +38,7 @@ public:
     // Not in use at present
     state m_state = state::card_scene;
     debug_t debug;
+    ads m_ads;
 };
 
 } // namespace mollarks

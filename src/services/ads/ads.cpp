@@ -5,6 +5,7 @@
 #include "core/simulation/logic.h"
 #include "core/time/network_time.h"
 #include "engine/guarded.h"
+#include "engine/stay_awake.h"
 #include "framework/sound/sounder2.h"
 #include "services/ads/ad_mediation.h"
 #include "services/ads/ad_opening_message_controller.h"
@@ -131,6 +132,7 @@ routine ads::show_ad(std::function<void(bool)> on_watched)
     m_is_watching = true;
     sounder2::instance->mute();
 
+    const engine::stay_awake awake("Playing a video");
     ad_showing showing;
     co_await showing.show_and_wait();
     co_await outlive(hide_opening_message());

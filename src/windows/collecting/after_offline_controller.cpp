@@ -70,8 +70,7 @@ ENGINE_COMPONENT(after_offline_controller);
 routine after_offline_controller::show_and_wait()
 {
     debug::log("after_offline_controller show");
-    m_available_ads.set_text(fmt::format(fmt::runtime(localization::localize("AVAILABLE_FOR_TODAY_X")),
-                                         game::common().after_offline_ads_available));
+    m_available_ads.set_text(localization::format("AVAILABLE_FOR_TODAY_X", game::common().after_offline_ads_available));
     m_crystals_text.set_text(sprite_in_text::coin + std::to_string(game::config().after_offline_crystals));
     update();
 
@@ -139,8 +138,8 @@ void after_offline_controller::update() const
 
     m_energy2->set_big_number(game::world().pending_offline_energy, sprite_in_text::energy);
     const int seconds_away = std::max(0, saturating::to_int(game::world().pending_offline_duration));
-    m_time_offline.set_text(fmt::format(fmt::runtime(localization::localize("YOU_WERE_OFF_X")),
-                                        helpers::seconds_to_formated_time(seconds_away, 2, true)));
+    m_time_offline.set_text(
+        localization::format("YOU_WERE_OFF_X", helpers::seconds_to_formated_time(seconds_away, 2, true)));
 }
 
 } // namespace mollarks
