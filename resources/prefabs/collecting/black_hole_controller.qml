@@ -18,7 +18,7 @@ Popup {
     picture: "art/pictures/black_hole"
     pictureSize: 190
 
-    Paragraph { text: "It gathers extra energy from everything that your flock earns. Shake it out whenever you like!" }
+    Paragraph { text: "It gathers extra energy from everything that your flock earns." }
     Payout {
         NumberLine { objectName: "m_energy_ad_2"; size: Theme.fontHuge; color: Theme.textEnergy }
         Button { objectName: "m_show_ad_button"; width: parent.width; height: 72; color: Theme.green; icon: "ad"; iconSize: 42; textName: "m_ad_button_text"; textSize: Theme.fontTitle }
