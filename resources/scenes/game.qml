@@ -30,11 +30,16 @@ Item {
             Instance { objectName: "m_boosters_controller"; source: "prefabs/boosters/boosters_controller" }
 
             // Time travel and worlds
+            Instance { objectName: "m_multiverse_controller"; source: "prefabs/multiverse/multiverse_controller" }
+            Instance { objectName: "m_dark_energy_controller"; source: "prefabs/time_travel/dark_energy_controller" }
 
             // Achievements
             Instance { objectName: "m_achievements_controller"; source: "prefabs/achievements/achievements_controller" }
         }
         BottomBar { y: parent.height - height; width: parent.width }
+
+        // Between the popups of a time travel, nothing else can be opened or closed.
+        Blocker { objectName: "m_time_travel_fence"; visible: false }
         Instance { objectName: "m_energy_level_notification"; source: "prefabs/info/energy_level_notification" }
     }
 
@@ -85,6 +90,13 @@ Item {
             Instance { objectName: "m_profit_boost_for_crystals_controller"; source: "prefabs/boosts/dormant/profit_boost_for_crystals_controller" }
 
             // Time travel, worlds and crystals
+            Instance { objectName: "m_using_time_stone_controller"; source: "prefabs/time_travel/using_time_stone_controller" }
+            Instance { objectName: "m_watch_before_dark_energy_controller"; source: "prefabs/time_travel/watch_before_dark_energy_controller" }
+            Instance { objectName: "m_time_travel_animation"; source: "prefabs/time_travel/time_travel_animation" }
+            Instance { objectName: "m_energy_concentrator_controller"; source: "prefabs/converters/energy_concentrator_controller" }
+            Instance { objectName: "m_reality_crystals_creator_controller"; source: "prefabs/converters/reality_crystals_creator_controller" }
+            Instance { objectName: "m_create_power_crystals_animation"; source: "prefabs/converters/create_power_crystals_animation" }
+            Instance { objectName: "m_create_reality_crystals_animation"; source: "prefabs/converters/create_reality_crystals_animation" }
 
             // Achievements
             Instance { objectName: "m_milestones_list_controller"; source: "prefabs/achievements/milestones_list_controller" }

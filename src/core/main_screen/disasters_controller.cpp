@@ -150,8 +150,7 @@ void disasters_controller::on_after_update()
 
 void disasters_controller::on_destroyed()
 {
-    m_subscriptions.cancel();
-    m_ad_subscriptions.cancel();
+    cancel_subscriptions();
     if (sounder2::instance)
         sounder2::instance->stop(m_run_mechanism);
 }
@@ -180,9 +179,14 @@ void disasters_controller::show()
 
 void disasters_controller::hide()
 {
+    cancel_subscriptions();
+    self().set_active(false);
+}
+
+void disasters_controller::cancel_subscriptions()
+{
     m_subscriptions.cancel();
     m_ad_subscriptions.cancel();
-    self().set_active(false);
 }
 
 } // namespace mollarks

@@ -84,6 +84,9 @@ public:
     void show();
     void hide();
 
+    // Makes the main screen deaf for good, before the scene is left.
+    void cancel_subscriptions();
+
     bool m_has_focus = true;
     bool m_game_initialized = false;
     bool m_ticked = false;
@@ -146,6 +149,22 @@ public:
         child("m_profit_boost_for_crystals_controller");
 
     // Time travel, worlds and crystals
+    const engine::ref<class dark_energy_controller> m_dark_energy_controller = child("m_dark_energy_controller");
+    const engine::ref<class using_time_stone_controller> m_using_time_stone_controller =
+        child("m_using_time_stone_controller");
+    const engine::ref<class watch_before_dark_energy_controller> m_watch_before_dark_energy_controller =
+        child("m_watch_before_dark_energy_controller");
+    const engine::ref<class time_travel_animation> m_time_travel_animation = child("m_time_travel_animation");
+    const engine::node m_time_travel_fence = child("m_time_travel_fence");
+    const engine::ref<class multiverse_controller> m_multiverse_controller = child("m_multiverse_controller");
+    const engine::ref<class energy_concentrator_controller> m_energy_concentrator_controller =
+        child("m_energy_concentrator_controller");
+    const engine::ref<class reality_crystals_creator_controller> m_reality_crystals_creator_controller =
+        child("m_reality_crystals_creator_controller");
+    const engine::ref<class create_power_crystals_animation> m_create_power_crystals_animation =
+        child("m_create_power_crystals_animation");
+    const engine::ref<class create_reality_crystals_animation> m_create_reality_crystals_animation =
+        child("m_create_reality_crystals_animation");
 
     // Achievements
     const engine::ref<achievements_controller> m_achievements_controller = child("m_achievements_controller");

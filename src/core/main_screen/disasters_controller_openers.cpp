@@ -8,6 +8,7 @@
 #include "services/store/shop_controller.h"
 #include "windows/achievements/main_character_controller.h"
 #include "windows/collecting/black_hole_controller.h"
+#include "windows/converters/converter_popups.h"
 #include "windows/disasters/disasters_info_controller.h"
 #include "windows/game_over/game_over_controller.h"
 #include "windows/info/energy_info_controller.h"
@@ -51,6 +52,10 @@ void disasters_controller::bind_openers()
     bind_opener("m_black_hole_button", [this] { return m_black_hole_controller->show_and_wait(); });
 
     // Time travel, worlds and crystals
+    bind_sliding_window(m_multivers_button, m_multiverse_controller);
+    bind_sliding_window(m_time_travel_button, m_dark_energy_controller);
+    bind_opener("m_button_power_crystals", [this] { return m_energy_concentrator_controller->show(); });
+    bind(child("m_button_reality_crystals"), [this] { execute(m_reality_crystals_creator_controller->show()); });
 
     // Achievements
     bind_sliding_window(m_statistics_button, engine::node(m_achievements_controller));

@@ -12,7 +12,12 @@ void base_controller::bind(const engine::button& button, std::function<void()> a
 
 void base_controller::bind_with_click(const engine::button& button, std::function<void()> action)
 {
-    bind(button, [action = std::move(action)] {
+    bind_with_click(button, m_subscriptions, std::move(action));
+}
+
+void base_controller::bind_with_click(const engine::button& button, subscriptions& group, std::function<void()> action)
+{
+    button_extensions::on_click(button, group, [action = std::move(action)] {
         sounder2::instance->play_button_click();
         action();
     });
@@ -20,9 +25,13 @@ void base_controller::bind_with_click(const engine::button& button, std::functio
 
 void base_controller::bind_with_pause(const engine::button& button, std::function<void()> action)
 {
-    bind(button, [this, action = std::move(action)] {
-        m_subscriptions.pause_for_seconds(double_tap_seconds);
-        sounder2::instance->play_button_click();
+    bind_with_pause(button, m_subscriptions, std::move(action));
+}
+
+void base_controller::bind_with_pause(const engine::button& button, subscriptions& group, std::function<void()> action)
+{
+    bind_with_click(button, group, [&group, action = std::move(action)] {
+        group.pause_for_seconds(double_tap_seconds);
         action();
     });
 }

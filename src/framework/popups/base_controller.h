@@ -20,6 +20,10 @@ protected:
     // First makes the whole group deaf for a moment, so that a double tap counts once; then as `bind_with_click`.
     void bind_with_pause(const engine::button& button, std::function<void()> action);
 
+    // The same two, through another group: that of the window around a tab, for instance.
+    static void bind_with_click(const engine::button& button, subscriptions& group, std::function<void()> action);
+    static void bind_with_pause(const engine::button& button, subscriptions& group, std::function<void()> action);
+
     static constexpr double double_tap_seconds = 0.25;
 
     subscriptions m_subscriptions;

@@ -3,6 +3,7 @@
 #include "framework/context/context.h"
 #include "framework/popups/popup_animation.h"
 #include "framework/popups/window_animators.h"
+#include "framework/sound/sounder2.h"
 
 namespace mollarks {
 
@@ -59,6 +60,15 @@ void window_controller::bind_close(std::function<void()> action)
 void window_controller::bind_background(std::function<void()> action)
 {
     m_background->subscribe(m_subscriptions, std::move(action));
+}
+
+void window_controller::bind_close_with_click(std::function<void()> action)
+{
+    bind_with_click(m_close_button, action);
+    bind_background([action = std::move(action)] {
+        sounder2::instance->play_button_click();
+        action();
+    });
 }
 
 routine window_controller::show_until_tapped()

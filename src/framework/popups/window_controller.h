@@ -27,6 +27,9 @@ protected:
     void bind_close(std::function<void()> action);
     void bind_background(std::function<void()> action);
 
+    // As `bind_close`, but the background clicks too.
+    void bind_close_with_click(std::function<void()> action);
+
     // Appears, waits for the end of a touch anywhere on the screen, and disappears.
     routine show_until_tapped();
 
