@@ -30,6 +30,5 @@ Item {
         property string m_cyber_robbery_theme
     }
     Item { property string component: "purchaser" }
-    Instance { source: "prefabs/store/test_store" }
     Instance { source: "prefabs/boot/startup_screen" }
 }

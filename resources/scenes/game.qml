@@ -56,6 +56,7 @@ Item {
         Template { objectName: "m_log_controller"; source: "prefabs/dialogs/log_controller" }
         Template { objectName: "m_wait_internet_connection"; source: "prefabs/dialogs/wait_internet_connection" }
         Template { objectName: "m_thanks_for_purchasing"; source: "prefabs/store/thanks_for_purchasing" }
+        Template { objectName: "m_purchasing"; source: "prefabs/store/purchasing" }
 
         // All popups are siblings, so the one that opened last is in front.
         Item {
@@ -74,6 +75,9 @@ Item {
 
             // The store and its offers
             Instance { objectName: "m_shop_controller"; source: "prefabs/store/shop_controller" }
+            Instance { objectName: "m_special_offer_controller"; source: "prefabs/offers/special_offer_controller" }
+            Instance { objectName: "m_first_time_buyer_special_offer_controller"; source: "prefabs/offers/first_time_buyer_special_offer_controller" }
+            Instance { objectName: "m_free_reward_controller"; source: "prefabs/offers/free_reward_controller" }
 
             // Boosts, warps and time away
             Instance { objectName: "m_after_offline_controller"; source: "prefabs/collecting/after_offline_controller" }

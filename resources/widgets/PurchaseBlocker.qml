@@ -12,7 +12,7 @@ Item {
         objectName: "m_blocker_image"
         visible: false
 
-        Plate { id: veil; anchors.fill: parent; color: Theme.glass; radius: Theme.radius }
+        Plate { id: veil; anchors.fill: parent; color: Theme.muted; radius: 16; outline: Theme.outline; outlineColor: Theme.ink }
         Icon { objectName: "m_rotating_element"; anchors.centerIn: parent; name: "spinner"; size: Math.min(56, parent.height - 16) }
     }
 }

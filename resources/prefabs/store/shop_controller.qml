@@ -14,4 +14,5 @@ Popup {
         Label { x: 18; height: parent.height; text: "You have"; color: Theme.textSoft }
         Label { objectName: "m_crystals_amount"; x: 116; width: parent.width - x - 18; height: parent.height; size: Theme.fontTitle; color: Theme.textGold; horizontalAlignment: Text.AlignRight }
     }
+    ShopList {}
 }

@@ -10,9 +10,8 @@ Item {
 
     objectName: "test_store"
     anchors.fill: parent
-    visible: false
 
-    NumberAnimation on risen { from: 0; to: 1; duration: 220; easing.type: Easing.OutCubic; running: store.visible }
+    NumberAnimation on risen { from: 0; to: 1; duration: 220; easing.type: Easing.OutCubic }
 
     Blocker { Rectangle { anchors.fill: parent; color: Theme.night; opacity: 0.7 * store.risen } }
     Plate {

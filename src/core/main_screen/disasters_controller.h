@@ -38,6 +38,8 @@ class energy_level_notification;
 class enter_account_popup;
 class equivalent_controller;
 class forgot_password_popup;
+class first_time_buyer_special_offer_controller;
+class free_reward_controller;
 class game_button;
 class game_over_controller;
 class log_out_account_popup;
@@ -56,6 +58,7 @@ class settings_controller;
 class shop_controller;
 class sliding_window;
 class speed_boost_for_crystals_controller;
+class special_offer_controller;
 class time_warp_animation;
 class upgrades_controller;
 class warps_controller;
@@ -129,6 +132,10 @@ public:
 
     // The store and its offers
     const engine::ref<shop_controller> m_shop_controller = child("m_shop_controller");
+    const engine::ref<special_offer_controller> m_special_offer_controller = child("m_special_offer_controller");
+    const engine::ref<first_time_buyer_special_offer_controller> m_first_time_buyer_special_offer_controller =
+        child("m_first_time_buyer_special_offer_controller");
+    const engine::ref<free_reward_controller> m_free_reward_controller = child("m_free_reward_controller");
 
     // Boosts, warps and time away
     const engine::ref<after_offline_controller> m_after_offline_controller = child("m_after_offline_controller");
@@ -230,6 +237,7 @@ private:
 
     // The buttons that open windows (disasters_controller_openers.cpp)
     void bind_openers();
+    void bind_free_rewards();
     void bind_sliding_window(const engine::ref<bottom_panel_button_controller>& button,
                              const engine::ref<sliding_window>& window);
     void bind_opener(std::string_view button, std::function<routine()> open);

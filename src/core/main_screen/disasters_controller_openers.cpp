@@ -5,6 +5,9 @@
 #include "engine/pending.h"
 #include "framework/dialogs/yes_no_dialog.h"
 #include "framework/widgets/bottom_panel_button_controller.h"
+#include "services/offers/first_time_buyer_special_offer_controller.h"
+#include "services/offers/free_reward_controller.h"
+#include "services/offers/special_offer_controller.h"
 #include "services/store/shop_controller.h"
 #include "windows/achievements/main_character_controller.h"
 #include "windows/collecting/black_hole_controller.h"
@@ -46,6 +49,10 @@ void disasters_controller::bind_openers()
         return m_shop_controller->is_open() ? m_shop_controller->hide() : m_shop_controller->show();
     });
     bind_opener("m_button_crystals", [this] { return m_shop_controller->show(); });
+    bind_opener("m_special_offer_button", [this] { return m_special_offer_controller->show_and_wait(); });
+    bind_opener("m_first_time_buyer_specrial_offer_button",
+                [this] { return m_first_time_buyer_special_offer_controller->show_and_wait(); });
+    bind_free_rewards();
 
     // Boosts, warps and time away
     bind_boosts();
@@ -65,6 +72,16 @@ void disasters_controller::bind_openers()
     bind_opener("m_menu_button", [this] { return m_settings_controller->show_and_wait(); });
     bind_opener("m_energy_info_button", [this] { return m_energy_info_controller->show_and_wait(); });
     bind_opener("m_equivalent_button", [this] { return m_equivalent_controller->show(); });
+}
+
+void disasters_controller::bind_free_rewards()
+{
+    const auto bind_reward = [this](const engine::button& button, int index) {
+        bind_with_click(button, [this, index] { execute(m_free_reward_controller->show_and_wait(index)); });
+    };
+    bind_reward(child("m_free_reward_button"), free_reward_controller::single_reward);
+    for (int slot = 0; const engine::node& button : self().find_all("m_free_reward_buttons"))
+        bind_reward(button, slot++);
 }
 
 void disasters_controller::bind_opener(std::string_view button, std::function<routine()> open)

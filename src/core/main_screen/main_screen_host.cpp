@@ -8,8 +8,11 @@
 #include "services/ads/ads.h"
 #include "services/analytics/analytics.h"
 #include "services/analytics/mmp.h"
+#include "services/offers/free_reward_controller.h"
+#include "services/offers/special_offer_controller.h"
 #include "services/social/games_service.h"
 #include "windows/collecting/after_offline_controller.h"
+#include "services/store/purchaser.h"
 #include "windows/game_over/game_over_controller.h"
 #include "windows/info/energy_level_notification.h"
 #include "windows/rewards/reward_receive_controller.h"
@@ -29,7 +32,18 @@ bool main_screen_host::is_main_screen_only() const
 bool main_screen_host::is_busy_with_ad_or_purchase() const
 {
     const ads& videos = ads::instance();
-    return videos.is_answer_pending() || videos.is_watching() || videos.is_ad_watched_recently();
+    return videos.is_answer_pending() || videos.is_watching() || videos.is_ad_watched_recently() ||
+           purchaser::instance->is_purchasing();
+}
+
+bool main_screen_host::blocks_free_reward_renewal() const
+{
+    return free_reward_controller::s_block_renew;
+}
+
+bool main_screen_host::blocks_special_offer_renewal() const
+{
+    return special_offer_controller::s_block_renew;
 }
 
 void main_screen_host::log_event(const std::string& name)

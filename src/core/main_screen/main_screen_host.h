@@ -10,6 +10,8 @@ public:
     bool has_focus() const override;
     bool is_main_screen_only() const override;
     bool is_busy_with_ad_or_purchase() const override;
+    bool blocks_free_reward_renewal() const override;
+    bool blocks_special_offer_renewal() const override;
 
     void log_event(const std::string& name) override;
     void on_achievement(const std::string& name) override;

@@ -6,6 +6,7 @@
 #include "core/simulation/logic.h"
 #include "services/ads/ads.h"
 #include "windows/achievements/main_character_controller.h"
+#include "services/offers/free_reward_controller.h"
 #include "windows/boosts/profit_boost_controller.h"
 
 #include <array>
@@ -66,6 +67,7 @@ void main_screen_indicators::show_free_rewards() const
     const common_save_data& common = game::common();
     if (!game::config().use_separated_free_rewards) {
         m_free_reward_holder.set_active(common.free_reward_amount != 0);
+        m_free_reward_timer.set_text(free_reward_controller::get_time_remain_string(2));
         return;
     }
     for (std::size_t slot = 0; slot < std::min(common.free_rewards.size(), m_free_reward_holders.size()); ++slot)

@@ -3,6 +3,7 @@
 #include "framework/dialogs/common_congrats.h"
 #include "framework/dialogs/wait_internet_connection.h"
 #include "framework/log/log_controller.h"
+#include "services/store/purchasing.h"
 #include "services/store/thanks_for_purchasing.h"
 
 namespace mollarks {
@@ -16,6 +17,7 @@ void popups2::on_created()
     add_template<log_controller>("m_log_controller");
     add_template<wait_internet_connection>("m_wait_internet_connection");
     add_template<thanks_for_purchasing>("m_thanks_for_purchasing");
+    add_template<purchasing>("m_purchasing");
 }
 
 routine show_message(std::string text)

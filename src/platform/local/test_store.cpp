@@ -73,7 +73,7 @@ void test_store::purchase(const std::string& product_id)
         buys ? pay(product_id) : refuse({product_id, "Cancelled", "the player cancelled"});
     });
     if (s_ending == ending::manual)
-        test_store_sheet::instance->ask(m_products.at(product_id), on_answer);
+        test_store_sheet::ask(m_products.at(product_id), on_answer);
     else
         on_answer(s_ending == ending::buy);
 }

@@ -1,5 +1,7 @@
 #include "platform/local/test_store_sheet.h"
 
+#include "engine/scenes.h"
+
 #include <fmt/core.h>
 
 #include <algorithm>
@@ -19,28 +21,23 @@ std::string title_of(const std::string& product_id)
 
 ENGINE_COMPONENT(test_store_sheet);
 
-void test_store_sheet::on_created()
-{
-    instance = self();
-    self().keep_across_scenes();
-    m_buy_button.click_link([this] { answer(true); }).attach();
-    m_cancel_button.click_link([this] { answer(false); }).attach();
-}
-
 void test_store_sheet::ask(const store_service::product& offered, std::function<void(bool)> on_answer)
 {
-    m_on_answer = std::move(on_answer);
-    m_product.set_text(title_of(offered.id));
-    m_price.set_text(fmt::format("{:.2f} {}", offered.localized_price, offered.iso_currency_code));
-    self().set_active(true);
-    self().bring_to_front();
+    const engine::ref<test_store_sheet> sheet = engine::instantiate("prefabs/store/test_store", engine::scenes::root());
+    sheet.keep_across_scenes();
+    sheet->m_product.set_text(title_of(offered.id));
+    sheet->m_price.set_text(fmt::format("{:.2f} {}", offered.localized_price, offered.iso_currency_code));
+    sheet->bind_answer(sheet->m_buy_button, [on_answer] { on_answer(true); });
+    sheet->bind_answer(sheet->m_cancel_button, [on_answer] { on_answer(false); });
 }
 
-void test_store_sheet::answer(bool buys)
+void test_store_sheet::bind_answer(const engine::button& button, std::function<void()> answer) const
 {
-    self().set_active(false);
-    if (const auto on_answer = std::exchange(m_on_answer, nullptr))
-        on_answer(buys);
+    const engine::link click = button.click_link([sheet = self(), answer = std::move(answer)] {
+        sheet.destroy();
+        answer();
+    });
+    click.attach();
 }
 
 } // namespace platform

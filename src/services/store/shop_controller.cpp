@@ -2,9 +2,10 @@
 
 #include "core/game.h"
 #include "core/simulation/logic.h"
-#include "framework/log/debug.h"
 #include "framework/text/sprite_in_text.h"
+#include "services/analytics/analytics.h"
 #include "services/store/purchaser.h"
+#include "windows/shop_list/shop_list.h"
 
 namespace mollarks {
 
@@ -15,14 +16,19 @@ routine shop_controller::show()
     update_parameters();
     game::logic().m_changes_notifier.visited("shop");
     m_subscriptions.cancel();
-    bind_close([this] { execute(hide()); });
-    build_products();
+    bind_with_click(m_close_button, [this] { execute(hide()); });
+    m_list->clear();
+    m_list->add_coin_products();
     co_await appear();
+
+    // Only now, or the second half of a double tap on the opener would close the shop again.
+    if (is_open())
+        bind_background([this] { execute(hide()); });
 }
 
 routine shop_controller::hide()
 {
-    m_buy_subscriptions.cancel();
+    m_list->cancel();
     co_await close();
 }
 
@@ -31,17 +37,13 @@ void shop_controller::update_parameters() const
     m_crystals_amount.set_text(sprite_in_text::coin + std::to_string(game::common().crystals));
 }
 
-void shop_controller::build_products()
+routine shop_controller::request_initialize_iaps_if_needed()
 {
-    m_buy_subscriptions.cancel();
-    for (const engine::node& item : std::exchange(m_items, {}))
-        item.destroy();
-}
-
-void shop_controller::on_buy_product(const std::string& product_id)
-{
-    debug::log("BUYING!!!");
-    purchaser::instance->buy_product(product_id, m_buy_subscriptions, [](bool) { debug::log("BOUGHT"); });
+    if (std::exchange(initialize_requested, true))
+        co_return;
+    analytics::log_event("purchaser_initialize");
+    purchaser::instance->initialize();
+    co_await until([] { return purchaser::instance->is_initialized(); });
 }
 
 } // namespace mollarks

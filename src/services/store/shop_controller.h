@@ -4,6 +4,9 @@
 
 namespace mollarks {
 
+class shop_list;
+struct purchase_item;
+
 // The coin shop. What a bought product gives, and how that is shown, is the same for every window that sells.
 class shop_controller : public window_controller {
 public:
@@ -17,15 +20,22 @@ public:
     routine show();
     routine hide();
 
+    // Not in use at present. The first call starts the store and waits for it.
+    static routine request_initialize_iaps_if_needed();
+
+    // Keeps a purchase on the server while `add_purchase_to_db` is on (dormant/purchase_logs.cpp).
+    static void on_purchase(const purchase_item& item);
+
 private:
+    static routine on_purchase_impl(purchase_item item);
+
     void on_update() override { update_parameters(); }
     void update_parameters() const;
-    void build_products();
-    void on_buy_product(const std::string& product_id);
+
+    static inline bool initialize_requested = false;
 
     const engine::label m_crystals_amount = child("m_crystals_amount");
-    std::vector<engine::node> m_items;
-    subscriptions m_buy_subscriptions;
+    const engine::ref<shop_list> m_list = child("m_list");
 };
 
 } // namespace mollarks

@@ -1,0 +1,12 @@
+#include "services/store/purchasing.h"
+
+namespace mollarks {
+
+ENGINE_COMPONENT(purchasing);
+
+void purchasing::on_created()
+{
+    hide();
+}
+
+} // namespace mollarks
