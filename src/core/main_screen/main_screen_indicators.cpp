@@ -5,8 +5,8 @@
 #include "core/main_screen/disasters_controller.h"
 #include "core/simulation/logic.h"
 #include "services/ads/ads.h"
-#include "windows/achievements/main_character_controller.h"
 #include "services/offers/free_reward_controller.h"
+#include "windows/achievements/main_character_controller.h"
 #include "windows/boosts/profit_boost_controller.h"
 
 #include <array>
