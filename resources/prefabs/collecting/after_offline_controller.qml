@@ -22,7 +22,7 @@ Popup {
         objectName: "m_watch_button"
         width: parent.width
         height: 72
-        color: Theme.green
+        color: Theme.amber
         icon: interactable ? "ad" : ""
         iconSize: 42
         text: interactable ? "Double it" : ""
@@ -36,7 +36,6 @@ Popup {
 
         objectName: "m_use_crystals_button"
         width: parent.width
-        color: Theme.amber
 
         Row {
             anchors.centerIn: parent
@@ -46,5 +45,5 @@ Popup {
             Label { objectName: "m_crystals_text"; height: 40; size: Theme.fontTitle; color: triple.textColor }
         }
     }
-    Button { objectName: "m_continue_button"; width: parent.width; text: "Continue" }
+    Button { objectName: "m_continue_button"; width: parent.width; text: "Continue"; color: Theme.green }
 }

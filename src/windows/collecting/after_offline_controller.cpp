@@ -16,6 +16,7 @@
 #include "services/ads/ads.h"
 #include "services/analytics/analytics.h"
 #include "services/store/shop_controller.h"
+#include "windows/boosters/coin_purchase.h"
 
 namespace mollarks {
 namespace {
@@ -27,7 +28,7 @@ constexpr int crystals_bonus = 3;
 
 bool can_afford_bonus()
 {
-    return game::common().crystals >= game::config().after_offline_crystals;
+    return has_coins(game::config().after_offline_crystals);
 }
 
 // The bonus and the end of the offer are stored together, so it can be neither lost nor taken twice.
