@@ -44,6 +44,7 @@ const std::vector<moment> moments{
     opening("upgrades_controller", "m_upgrades_button"),
     opening("managers_controller", "m_villains_button"),
     opening("antihero_controller", "disaster_item_controller[0]/m_info_button"),
+    opening("black_hole_controller", "m_black_hole_button"),
     opening("disasters_info_controller", "m_disasters_button"),
     {"open/game_over_controller", {}, "m_game_over_button", {"m_close_button"}, complete_the_world},
     {"tab/mutagen_upgrades", {"m_upgrades_button"}, "m_tab_button_dark_energy", {"m_upgrades_button"}},
@@ -184,7 +185,7 @@ int main(int argc, char** argv)
     options.data_dir = folder.filePath("data").toStdString();
     options.config = folder.filePath("config.json").toStdString();
     options.seed = 1;
-    std::ofstream(options.config) << R"({"show_offer_on_start": false})";
+    std::ofstream(options.config) << R"({"show_offer_on_start": false, "use_black_hole": true})";
 
     driver player(options);
     start_late_game(player);

@@ -39,7 +39,7 @@ Item {
             anchors.centerIn: parent
             anchors.verticalCenterOffset: -40
 
-            Picture { anchors.centerIn: parent; width: 720; height: 720; source: "art/pictures/glow"; color: moment.tint; opacity: 0.35 + 0.65 * moment.charge }
+            Picture { anchors.centerIn: parent; width: 180; height: 180; scale: 4; source: "art/pictures/glow"; color: moment.tint; opacity: 0.35 + 0.65 * moment.charge }
             Repeater {
                 model: 18
 

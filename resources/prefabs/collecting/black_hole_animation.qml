@@ -16,12 +16,12 @@ FullScreenAnimation {
 
     Picture {
         anchors.centerIn: parent
-        width: 520
+        width: 260
         height: width
         source: hole.struck ? "art/pictures/rays" : "art/pictures/swirl"
         color: hole.struck ? Theme.textEnergy : Theme.violet
         rotation: -420 * hole.charge * hole.charge + 40 * hole.blast
-        scale: hole.struck ? hole.spread : 1 - hole.collapse
+        scale: 2 * (hole.struck ? hole.spread : 1 - hole.collapse)
     }
     Picture {
         anchors.centerIn: parent
