@@ -43,6 +43,9 @@ void complete_the_world()
 const std::vector<moment> moments{
     opening("upgrades_controller", "m_upgrades_button"),
     opening("managers_controller", "m_villains_button"),
+    opening("boosters_controller", "m_boosts_button"),
+    opening("warps_controller", "m_warp_button"),
+    opening("profit_boost_controller_old", "m_profit_boost_button"),
     opening("antihero_controller", "disaster_item_controller[0]/m_info_button"),
     opening("black_hole_controller", "m_black_hole_button"),
     opening("disasters_info_controller", "m_disasters_button"),

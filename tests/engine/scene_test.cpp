@@ -136,6 +136,7 @@ TEST(label, shows_sprite_and_colour_tags_and_everything_else_as_text)
             {R"(<sprite="coin" name="coin">5 < 6)", "5 < 6", false, "coin"},
             {"<color=#00FF00>a</color>\n<img src=x>", "<font color=\"#00FF00\">a</font><br>&lt;img src=x&gt;", true,
              ""},
+            {"<color=\"#FFAA00FF\">a</color>", "<font color=\"#FFAA00\">a</font>", true, ""},
             {"<color=\"><img src=x>", "&lt;color=&quot;&gt;&lt;img src=x&gt;", true, ""},
             {"<b>plain again</b>", "<b>plain again</b>", false, ""},
         };

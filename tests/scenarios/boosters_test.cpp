@@ -2,6 +2,7 @@
 #include "core/simulation/logic.h"
 #include "support/device.h"
 #include "windows/rewards/reward_receive_controller.h"
+#include "windows/shop_list/dormant/news_item.h"
 #include "windows/shop_list/new_shop_group.h"
 
 #include <fmt/core.h>
@@ -257,6 +258,18 @@ TEST(quick_warps, a_pack_is_bought_when_none_is_left_and_each_warp_pays_its_hour
         EXPECT_EQ(game::common().quick_warps_available, 9) << "a double tap spends one";
         EXPECT_THAT(game::world().energy, is_income_of(3 * hour));
         EXPECT_THAT(player.events(), testing::IsSupersetOf({"quick_warps_bought", "quick_time_warp"}));
+    });
+}
+
+TEST(news_item, its_template_holds_every_field)
+{
+    support::play([](driver& player) {
+        const news_item row(engine::instantiate("prefabs/shop_list/dormant/news_item", player.find("m_layer_1")));
+        row.m_name.set_text("Pip");
+        row.m_message.set_text("Sent you a gift!");
+        row.m_amount.set_text("5");
+        row.m_time.set_text("2h ago");
+        support::shot(player, "news_item");
     });
 }
 

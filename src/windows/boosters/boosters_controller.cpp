@@ -53,37 +53,48 @@ routine boosters_controller::show()
     bind_with_click(m_crystals_multipliers_button,
                     [] { execute(disasters_controller::instance->m_shop_controller->show()); });
 
-    m_list->clear();
-    add_time_warps();
-    add_multipliers();
-    m_list->add_separator(localize("MIND_CRYSTALS"));
-    m_list->add_coin_products();
+    m_building.stop();
     m_scroll.set_number("contentY", 0);
+    m_building = engine::start_routine(build_list());
     co_await appear();
 }
 
 routine boosters_controller::hide()
 {
     disasters_controller::instance->on_sliding_window_self_closed();
+    m_building.stop();
     m_list->cancel();
     co_await close();
 }
 
-void boosters_controller::add_time_warps()
+// One row a frame, so that the window slides in smoothly.
+routine boosters_controller::build_list()
+{
+    m_list->clear();
+    co_await next_frame();
+    co_await add_time_warps();
+    co_await add_multipliers();
+    m_list->add_separator(localize("MIND_CRYSTALS"));
+    co_await m_list->add_coin_products_over_frames();
+}
+
+routine boosters_controller::add_time_warps()
 {
     m_list->add_separator(localize("TIME_WARPS"));
     const auto group = m_list->add_group();
     for (const booster warp : time_warps) {
+        co_await next_frame();
         group->add_time_warp_item(m_subscriptions, warp.size, warp.price,
                                   [warp] { execute(on_buy_time_warp(warp.size, warp.price)); });
     }
 }
 
-void boosters_controller::add_multipliers()
+routine boosters_controller::add_multipliers()
 {
     m_list->add_separator(localize("MULTIPLIERS"));
     const auto group = m_list->add_group();
     for (const booster multiplier : multipliers) {
+        co_await next_frame();
         group->add_multiplier_item(m_subscriptions, multiplier.size, multiplier.price,
                                    [multiplier] { execute(on_buy_multiplier(multiplier.size, multiplier.price)); });
     }

@@ -18,12 +18,14 @@ private:
     static routine on_buy_time_warp(int days, int price);
     static routine on_buy_multiplier(int multiplier, int price);
 
-    void add_time_warps();
-    void add_multipliers();
+    routine build_list();
+    routine add_time_warps();
+    routine add_multipliers();
 
     const engine::ref<shop_list> m_list = child("m_list");
     const engine::node m_scroll = child("m_scroll");
     const engine::button m_crystals_multipliers_button = child("m_crystals_multipliers_button");
+    engine::running_routine m_building;
 };
 
 } // namespace mollarks

@@ -20,6 +20,11 @@ constexpr std::array<std::string_view, 6> m_crystals_product_sprites{"art/pictur
                                                                      "art/pictures/coins_5", "art/pictures/coins_6"};
 constexpr std::size_t products_per_group = 3;
 
+std::size_t first_on_sale()
+{
+    return game::config().show_xsmall_crystals ? 0 : 1;
+}
+
 } // namespace
 
 void shop_list::clear()
@@ -41,18 +46,28 @@ engine::ref<new_shop_group> shop_list::add_group()
 
 void shop_list::add_coin_products()
 {
-    const std::size_t first = game::config().show_xsmall_crystals ? 0 : 1;
-    engine::ref<new_shop_group> group;
-    for (std::size_t i = first; i < coin_sizes.size(); ++i) {
-        if ((i - first) % products_per_group == 0)
-            group = add_group();
+    for (std::size_t i = first_on_sale(); i < coin_sizes.size(); ++i)
+        add_coin_product(i);
+}
 
-        const std::string_view size = coin_sizes[i];
-        group->add_item(m_buy_subscriptions, purchase_item::coins_id(size), new_shop_group::item_type::crystal,
-                        m_crystals_product_sprites[i],
-                        /*best_value=*/size == "xxlarge", /*popular=*/size == "medium",
-                        [this](const std::string& product_id) { on_buy_product(product_id); });
+routine shop_list::add_coin_products_over_frames()
+{
+    for (std::size_t i = first_on_sale(); i < coin_sizes.size(); ++i) {
+        co_await next_frame();
+        add_coin_product(i);
     }
+}
+
+void shop_list::add_coin_product(std::size_t index)
+{
+    if ((index - first_on_sale()) % products_per_group == 0)
+        add_group();
+
+    const engine::ref<new_shop_group> group = m_items.back();
+    const std::string_view size = coin_sizes[index];
+    group->add_item(m_buy_subscriptions, purchase_item::coins_id(size), new_shop_group::item_type::crystal,
+                    m_crystals_product_sprites[index], /*best_value=*/size == "xxlarge", /*popular=*/size == "medium",
+                    [this](const std::string& product_id) { on_buy_product(product_id); });
 }
 
 void shop_list::on_buy_product(const std::string& product_id)

@@ -15,9 +15,11 @@ public:
 
     // The store's coin products, three to a group. Their buttons work until `cancel` or `clear`.
     void add_coin_products();
+    routine add_coin_products_over_frames();
     void cancel() { m_buy_subscriptions.cancel(); }
 
 private:
+    void add_coin_product(std::size_t index);
     void on_buy_product(const std::string& product_id);
 
     const engine::prefab m_products_group = child("m_products_group");
