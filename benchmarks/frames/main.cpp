@@ -39,6 +39,12 @@ void complete_the_world()
         record.level = game::logic().get_max_level(record.index);
 }
 
+void put_up_offers()
+{
+    game::common().offer_end_time = game::common().free_reward_end_time = game::now() + 3600;
+    game::common().free_reward_amount = 1;
+}
+
 // To time another window, add a line.
 const std::vector<moment> moments{
     opening("upgrades_controller", "m_upgrades_button"),
@@ -50,6 +56,9 @@ const std::vector<moment> moments{
     opening("black_hole_controller", "m_black_hole_button"),
     opening("disasters_info_controller", "m_disasters_button"),
     {"open/game_over_controller", {}, "m_game_over_button", {"m_close_button"}, complete_the_world},
+    opening("shop_controller", "m_shop_button"),
+    {"open/special_offer_controller", {}, "m_special_offer_button", {"m_close_button"}, put_up_offers},
+    {"open/free_reward_controller", {}, "m_free_reward_button", {"m_close_button"}, put_up_offers},
     {"tab/mutagen_upgrades", {"m_upgrades_button"}, "m_tab_button_dark_energy", {"m_upgrades_button"}},
     {"tab/serum_upgrades", {"m_upgrades_button"}, "m_tab_button_crystals", {"m_upgrades_button"}},
     {"buy/upgrade", {"m_upgrades_button"}, "upgrade_item_controller[0]/m_buy_button", {"m_upgrades_button"}},

@@ -218,6 +218,23 @@ TEST(store, a_record_that_replaces_the_credited_one_does_not_finish_its_purchase
     device.play(expect_credited_once);
 }
 
+TEST(store, a_purchase_outlives_the_shop_that_began_it)
+{
+    support::play([](driver& player) {
+        open_shop(player);
+        tap_small_pile(player);
+        const engine::node shop = player.find("shop_controller");
+        game::common().unlocked_worlds.push_back(1);
+        execute(application::instance().change_world(1));
+        player.until_true([&] { return !shop.is_alive(); });
+        player.until_gone("loading_screen");
+
+        player.tap("test_store/m_buy_button");
+        expect_credited_once(player);
+        EXPECT_FALSE(purchaser::instance->is_purchasing());
+    });
+}
+
 TEST(store, a_transaction_for_an_unknown_product_is_invalid_and_finished)
 {
     support::device device;
