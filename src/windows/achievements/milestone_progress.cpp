@@ -36,11 +36,6 @@ std::string crystals_text(std::string_view color, int count, std::string_view na
     return colored(color, fmt::format("{} {}", count, localize(name_key)));
 }
 
-std::string reach_text(std::string_view key, int level)
-{
-    return fmt::format(fmt::runtime(localize(key)), level);
-}
-
 } // namespace
 
 const logic::all_levels_reward* get_group_milestone()
@@ -86,10 +81,9 @@ bool is_reward_due(const logic::all_levels_reward& goal)
 
 std::string get_current_disaster_milestone_description(const logic::level_t& milestone)
 {
-    const logic::disaster& helped = game::logic().m_disasters.at(milestone.m_affected_disaster_index);
-    return fmt::format("{} {} {} {}", reach_text("ACHIEVEMENTS_REACH_X", milestone.m_level),
+    return fmt::format("{} {} {} {}", localization::format("ACHIEVEMENTS_REACH_X", milestone.m_level),
                        multiplier_text(milestone.m_multiplier_type, milestone.m_multiplier), localize("FOR"),
-                       localize(helped.localization_id));
+                       logic::disaster_name(milestone.m_affected_disaster_index));
 }
 
 std::string get_current_group_milestone_description(const logic::all_levels_reward& goal)
@@ -109,7 +103,7 @@ std::string get_current_group_milestone_description(const logic::all_levels_rewa
         rewards.push_back(crystals_text(mind_crystal_color, goal.m_mind_crystals, "MIND_CRYSTALS"));
 
     const std::string conjunction = " " + localize("AND") + " ";
-    return fmt::format("{} {}", reach_text("ACHIEVEMENTS_REACH_LEVEL_ALL", goal.m_level),
+    return fmt::format("{} {}", localization::format("ACHIEVEMENTS_REACH_LEVEL_ALL", goal.m_level),
                        fmt::join(rewards, conjunction));
 }
 

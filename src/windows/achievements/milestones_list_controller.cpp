@@ -1,6 +1,5 @@
 #include "windows/achievements/milestones_list_controller.h"
 
-#include "common/localization/localization.h"
 #include "core/game.h"
 #include "core/main_screen/disasters_controller.h"
 #include "windows/achievements/milestone_progress.h"
@@ -18,7 +17,7 @@ std::string title_of(int disaster_index)
 {
     if (disaster_index == milestones_list_controller::group_goals)
         return "All mollarks Level Milestones";
-    return localization::localize(game::logic().m_disasters.at(disaster_index).localization_id) + "'s XP Milestones";
+    return logic::disaster_name(disaster_index) + "'s XP Milestones";
 }
 
 } // namespace

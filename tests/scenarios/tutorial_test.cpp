@@ -1,0 +1,221 @@
+#include "core/game.h"
+#include "core/simulation/logic.h"
+#include "support/device.h"
+#include "windows/tutorial/tutorial.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using namespace mollarks;
+using playtest::driver;
+using step = tutorial::step;
+using testing::Contains;
+
+constexpr const char* run_button = "disaster_item_controller[0]/m_run_button";
+constexpr const char* upgrade_button = "disaster_item_controller[0]/m_upgrade_button_new";
+
+step current_step()
+{
+    return static_cast<step>(game::common().tutorial_step);
+}
+
+engine::vector2 centre_of(const driver& player, std::string_view path)
+{
+    return player.find(path).screen_rect().center();
+}
+
+// Taps where the hand points until the condition holds. Runs pay more than they should, to shorten the saving up.
+void follow_the_hand(driver& player, const std::function<bool()>& arrived, int taps_at_once = 1)
+{
+    constexpr int most_taps = 40;
+    constexpr double bonus_per_run = 70;
+
+    for (int taps = 0; taps < most_taps; ++taps) {
+        player.until_true([&] { return arrived() || player.shows("hand"); });
+        if (arrived())
+            return;
+
+        const bool saving_up = !player.shows("m_filter");
+        const engine::vector2 fingertip = centre_of(player, "hand");
+        for (int tap = 0; tap < taps_at_once; ++tap) {
+            player.tap_at(fingertip);
+            player.wait(0.1);
+        }
+        if (saving_up)
+            game::world().energy += bonus_per_run;
+        player.wait(1);
+    }
+    throw std::runtime_error("the hand leads nowhere");
+}
+
+void follow_the_hand_to(driver& player, step goal)
+{
+    follow_the_hand(player, [goal] { return current_step() >= goal; });
+}
+
+void expect_a_free_player(driver& player)
+{
+    EXPECT_FALSE(game::common().tutorial);
+    for (const char* leftover : {"hand", "m_filter", "m_blocked", "tutorial_message_controller"})
+        EXPECT_FALSE(player.shows(leftover)) << leftover;
+}
+
+TEST(tutorial, is_finished_by_tapping_only_where_the_hand_points)
+{
+    support::device().launch([](driver& player) {
+        player.start();
+        const auto photograph = [&](const char* shown, const char* name) {
+            follow_the_hand(player, [&] { return player.shows(shown); });
+            player.wait(1);
+            support::shot(player, name);
+        };
+        photograph("hand", "tutorial_run");
+        photograph("m_disasters_message", "tutorial_disasters_message");
+        photograph("m_upgrade_message", "tutorial_upgrade_message");
+        photograph("m_levelup_hint", "tutorial_levelup_hint");
+        photograph("managers_controller", "tutorial_hire");
+        follow_the_hand_to(player, step::done);
+        support::shot(player, "tutorial_farewell");
+
+        expect_a_free_player(player);
+        EXPECT_TRUE(game::world().disasters[0].has_manager);
+        EXPECT_EQ(nlohmann::json::parse(*player.stored())["common"]["tutorial"], false);
+        player.until_gone("m_coach");
+        EXPECT_THAT(player.events(), testing::IsSupersetOf({"tutorial_begin", "tutorial_complete"}));
+    });
+}
+
+TEST(tutorial, is_finished_while_double_tapping_everything)
+{
+    support::device().launch([](driver& player) {
+        player.start();
+        follow_the_hand(player, [] { return current_step() == step::done; }, 2);
+
+        expect_a_free_player(player);
+        EXPECT_TRUE(game::world().disasters[0].has_manager);
+        EXPECT_EQ(game::world().disasters[0].level, 2);
+    });
+}
+
+TEST(tutorial, takes_no_other_taps_and_keeps_its_hand_on_the_target)
+{
+    support::device().launch([](driver& player) {
+        player.start();
+        player.until("hand");
+        for (const char* other : {"m_upgrade_type_button", "m_villains_button", "m_main_character_button"})
+            player.tap(other);
+        player.wait(1);
+        EXPECT_EQ(player.text("m_upgrade_type_text"), "x1");
+        EXPECT_FALSE(player.shows("m_window"));
+
+        player.resize(900, 1200);
+        player.wait(0.2);
+        EXPECT_NEAR(centre_of(player, "hand").x, centre_of(player, run_button).x, 1);
+        EXPECT_NEAR(centre_of(player, "hand").y, centre_of(player, run_button).y, 1);
+        support::shot(player, "tutorial_wide");
+    });
+}
+
+TEST(tutorial, a_relaunch_resumes_every_step)
+{
+    support::device phone;
+    for (const step reached : {step::run, step::upgrade, step::buy, step::level_hint, step::manager}) {
+        phone.launch([&](driver& player) {
+            player.start();
+            follow_the_hand_to(player, reached);
+        });
+        phone.launch([&](driver& player) {
+            player.start();
+            player.until("hand");
+            EXPECT_EQ(current_step(), reached);
+            EXPECT_TRUE(game::common().tutorial);
+        });
+    }
+    phone.launch([](driver& player) {
+        player.start();
+        follow_the_hand_to(player, step::done);
+        EXPECT_TRUE(game::logic().has_any_villain());
+    });
+}
+
+TEST(tutorial, is_dropped_for_a_player_who_returns_late_or_is_far_ahead)
+{
+    for (const bool late : {true, false}) {
+        support::device phone;
+        phone.launch([&](driver& player) {
+            player.start();
+            game::world().disasters[1].active = game::world().disasters[2].active = !late;
+        });
+        phone.pass(late ? 301 : 0);
+        phone.launch([](driver& player) {
+            player.start();
+            player.wait(1);
+            expect_a_free_player(player);
+            EXPECT_EQ(current_step(), step::done);
+            EXPECT_THAT(player.events(), testing::Not(Contains("tutorial_complete")));
+        });
+    }
+}
+
+TEST(tutorial, does_not_point_at_an_upgrade_that_costs_too_much)
+{
+    support::device().launch([](driver& player) {
+        player.start();
+        game::world().upgrade_type = world_save_data::upgrade_type_t::x100;
+        follow_the_hand(player, [] { return !game::common().tutorial; });
+
+        expect_a_free_player(player);
+        EXPECT_EQ(game::world().disasters[0].level, 1);
+    });
+}
+
+TEST(tutorial, waits_for_a_window_to_close_and_accepts_a_villain_hired_early)
+{
+    support::device().launch([](driver& player) {
+        player.start();
+        follow_the_hand(player, [&] { return !player.shows("m_filter") && current_step() == step::buy; });
+        player.tap("m_villains_button");
+        game::world().energy = 5000;
+        player.wait(1);
+        EXPECT_FALSE(player.shows("m_filter"));
+
+        player.tap("managers_controller/upgrade_item_controller[0]/m_buy_button");
+        player.tap("managers_controller/m_close_button");
+        follow_the_hand_to(player, step::done);
+        expect_a_free_player(player);
+        EXPECT_FALSE(player.shows("managers_controller"));
+    });
+}
+
+TEST(tutorial, goes_on_after_the_network_was_lost)
+{
+    support::device().launch([](driver& player) {
+        player.start();
+        for (const char* interrupted : {"hand", "m_upgrade_message", "managers_controller"}) {
+            follow_the_hand(player, [&] { return player.shows(interrupted); });
+            player.network(false);
+            player.until("wait_internet_connection");
+            player.tap(upgrade_button);
+            player.network(true);
+            player.until_gone("wait_internet_connection");
+        }
+        follow_the_hand_to(player, step::done);
+        EXPECT_TRUE(game::logic().has_any_villain());
+    });
+}
+
+TEST(tutorial, stop_frees_the_player_in_the_middle_of_a_message)
+{
+    support::device().launch([](driver& player) {
+        player.start();
+        follow_the_hand(player, [&] { return player.shows("m_disasters_message"); });
+        tutorial::instance->stop();
+        player.wait(1);
+
+        expect_a_free_player(player);
+        EXPECT_EQ(current_step(), step::done);
+    });
+}
+
+} // namespace
