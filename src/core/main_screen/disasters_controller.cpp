@@ -15,6 +15,7 @@
 #include "services/ads/ads.h"
 #include "services/analytics/analytics.h"
 #include "services/store/purchaser.h"
+#include "services/analytics/notifications.h"
 
 #include <algorithm>
 
@@ -99,12 +100,15 @@ routine disasters_controller::start()
     }
     co_await game::logic().wait_internet();
     start_routine(game::logic().wait_internet_loop());
+    start_routine(tick_activities());
 
     m_game_initialized = true;
     update_ui();
+    notifications::instance().on_gather.subscribe(m_subscriptions, gather_reminders);
     startup_screen::hide();
     loading_screen::hide();
     co_await tell_of_damaged_record();
+    co_await show_startup_windows();
 }
 
 void disasters_controller::start_sounds()

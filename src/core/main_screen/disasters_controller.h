@@ -248,6 +248,16 @@ private:
     void on_new_profit_boost_button();
     routine on_quick_time_warp_button();
 
+    // What happens by itself (disasters_controller_activities.cpp)
+    routine tick_activities();
+    routine show_pending_rewards();
+    routine remind_of_disaster_boost();
+    routine remind_of_free_reward();
+    routine show_startup_windows();
+    routine show_startup_offer();
+    routine show_rate_prompt();
+    static void gather_reminders();
+
     const engine::image m_background_image = child("m_background_image");
     const engine::prefab m_disaster_item_template = child("m_disaster_item_template");
     const engine::animator m_lamp_animator = child("m_lamp_animator");
@@ -259,6 +269,11 @@ private:
     engine::audio_clip m_run_mechanism;
     bool m_is_playing_run_mechanism = false;
     bool m_is_playing_lamp_active = false;
+    bool is_showing_startup_windows = true;
+
+    // Passes of `tick_activities` since each reminder was last due
+    std::int64_t m_disaster_boost_remainder_timer = 0;
+    std::int64_t m_free_reward_remainder_timer = 0;
 };
 
 } // namespace mollarks

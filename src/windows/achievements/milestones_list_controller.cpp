@@ -32,9 +32,10 @@ void milestones_list_controller::open(int disaster_index, int num_reached)
 
 routine milestones_list_controller::show_and_wait(int disaster_index, int num_reached)
 {
-    if (self().is_active())
+    if (is_open())
         co_return;
 
+    clear();
     m_entries = disaster_index == group_goals ? list_group_goals() : list_milestones(disaster_index);
     m_num_reached = num_reached;
     m_title.set_text(title_of(disaster_index));
@@ -44,7 +45,10 @@ routine milestones_list_controller::show_and_wait(int disaster_index, int num_re
     engine::scroll_list::around(m_milestones_list_group_template).scroll_to_top();
 
     co_await dismissible_window::show_and_wait();
-    clear();
+
+    // It may have been opened again while it faded.
+    if (!is_open())
+        clear();
 }
 
 std::vector<milestones_list_controller::entry> milestones_list_controller::list_milestones(int disaster_index)
