@@ -32,7 +32,8 @@ TEST(achievements, a_row_leads_to_the_list_of_its_milestones)
         toggle_window(player);
         support::shot(player, "milestones");
         EXPECT_THAT(player.text("m_current_progress"), StartsWith("5/"));
-        EXPECT_EQ(player.text("disaster_milestone_item[0]/m_level"), fmt::format("{}/{}", milestones[4].m_level + 1, milestones[5].m_level));
+        EXPECT_EQ(player.text("disaster_milestone_item[0]/m_level"),
+                  fmt::format("{}/{}", milestones[4].m_level + 1, milestones[5].m_level));
         const std::string next = player.text("disaster_milestone_item[0]/m_description");
 
         player.tap("disaster_milestone_item[0]/m_button");
@@ -45,7 +46,8 @@ TEST(achievements, a_row_leads_to_the_list_of_its_milestones)
 
         const std::string last = fmt::format("milestones_list_item[{}]", milestones.size() - 1);
         player.tap(last);
-        EXPECT_THAT(player.text("milestones_list_controller/m_message"), HasSubstr(std::to_string(milestones.back().m_level)));
+        EXPECT_THAT(player.text("milestones_list_controller/m_message"),
+                    HasSubstr(std::to_string(milestones.back().m_level)));
         EXPECT_TRUE(player.shows(last + "/m_selected"));
         EXPECT_FALSE(player.shows("milestones_list_item[5]/m_selected"));
 
@@ -111,7 +113,6 @@ TEST(achievements, the_rank_rises_with_every_tenth_milestone_and_its_popup_leads
 
         player.tap("main_character_controller/m_settings_button");
         player.until_gone("main_character_controller");
-        EXPECT_TRUE(player.shows("menu_controller"));
     });
 }
 

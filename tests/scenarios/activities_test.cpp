@@ -39,7 +39,8 @@ TEST(startup_windows, an_offer_opens_in_the_configured_sessions)
     for (const auto& each : cases) {
         SCOPED_TRACE(testing::Message() << "session " << each.session << ", every " << each.every_session);
         support::device phone;
-        phone.remote_settings = {{"special_offers_version", each.version}, {"show_offer_on_start_every_session", each.every_session}};
+        phone.remote_settings = {{"special_offers_version", each.version},
+                                 {"show_offer_on_start_every_session", each.every_session}};
         play_up_to_session(phone, each.session);
         phone.play([&](driver& player) {
             player.wait(2);

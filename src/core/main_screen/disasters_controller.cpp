@@ -14,8 +14,8 @@
 #include "framework/sound/sounder2.h"
 #include "services/ads/ads.h"
 #include "services/analytics/analytics.h"
-#include "services/store/purchaser.h"
 #include "services/analytics/notifications.h"
+#include "services/store/purchaser.h"
 
 #include <algorithm>
 

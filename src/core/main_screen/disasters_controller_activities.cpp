@@ -144,7 +144,8 @@ routine disasters_controller::show_startup_offer()
     if (!is_session_with_offer() || common.tutorial || !settings.show_offer_on_start)
         co_return;
 
-    const bool special = settings.special_offers_version == 0 && common.offer_end_time >= game::now() && common.offer_available > 0;
+    const bool special =
+        settings.special_offers_version == 0 && common.offer_end_time >= game::now() && common.offer_available > 0;
     const bool first_time = settings.special_offers_version == 1 && common.first_time_offer_end_time >= game::now();
     if (!special && !first_time)
         co_return;

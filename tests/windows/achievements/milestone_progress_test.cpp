@@ -32,7 +32,8 @@ TEST_F(milestone_descriptions, a_group_goal_names_only_what_it_still_gives)
     localization::set_language(localization::language_name::english);
     for (const auto& each : cases) {
         world().max_reward_level_reached = each.paid ? 50 : 49;
-        const logic::all_levels_reward goal{logic::multiplier_type::speed, each.multiplier, each.mind_crystals, each.power_crystals, 50};
+        const logic::all_levels_reward goal{logic::multiplier_type::speed, each.multiplier, each.mind_crystals,
+                                            each.power_crystals, 50};
         EXPECT_EQ(milestone_progress::get_current_group_milestone_description(goal), each.expected);
     }
     EXPECT_EQ(engine::markup::parse(mind_crystals).text, R"(<font color="#FFAA00">7 Golden Coins</font>)");
