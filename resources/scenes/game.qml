@@ -107,6 +107,10 @@ Item {
             Instance { objectName: "m_main_character_controller"; source: "prefabs/achievements/main_character_controller" }
 
             // Menu, settings and information
+            Instance { objectName: "m_menu_controller"; source: "prefabs/menu/menu_controller" }
+            Instance { objectName: "m_permanent_multiplier_info_controller"; source: "prefabs/info/dormant/permanent_multiplier_info_controller" }
+            Instance { objectName: "m_power_crystal_info_controller"; source: "prefabs/info/dormant/power_crystal_info_controller" }
+            Instance { objectName: "m_reality_crystal_info_controller"; source: "prefabs/info/dormant/reality_crystal_info_controller" }
             Instance { objectName: "m_energy_info_controller"; source: "prefabs/info/energy_info_controller" }
             Instance { objectName: "m_equivalent_controller"; source: "prefabs/info/equivalent_controller" }
             Instance { objectName: "m_cheats_controller"; source: "prefabs/cheats/cheats_controller" }

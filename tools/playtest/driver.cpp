@@ -195,6 +195,13 @@ driver::frame_times driver::frames(int count, bool paint)
     return times;
 }
 
+void driver::press(std::string_view path)
+{
+    constexpr double settling_seconds = 1;
+    tap(path);
+    wait(settling_seconds);
+}
+
 void driver::hold(std::string_view path, double seconds)
 {
     const engine::node target = find(path);

@@ -57,6 +57,8 @@ public:
     frame_times frames(int count, bool paint = false);
 
     void tap(std::string_view path) { hold(path, 0); }
+    // Taps, then gives windows the time to open or close.
+    void press(std::string_view path);
     void hold(std::string_view path, double seconds);
     void tap_at(engine::vector2 position) { hold_at(position, 0); }
     void hold_at(engine::vector2 position, double seconds);

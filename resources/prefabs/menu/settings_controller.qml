@@ -4,8 +4,8 @@ import Mollarks
 Popup {
     component: "settings_controller"
     title: "Settings"
-    picture: "art/pictures/update"
-    pictureSize: 104
+    picture: "art/icons/gear"
+    pictureSize: 84
     spacing: 10
 
     component SwitchRow: MenuRow {

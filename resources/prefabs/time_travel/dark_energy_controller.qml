@@ -26,6 +26,7 @@ Sheet {
             height: 250
 
             Hero { source: "art/pictures/time_machine"; size: 250; rays: !later.visible }
+            InfoButton { y: parent.height - height; m_window_message: 2 }
             Button { objectName: "m_main_character_button"; x: parent.width - width; y: parent.height - height; width: 112; height: 50; icon: "crown"; iconSize: 26; text: "Rank"; textSize: Theme.fontBody }
         }
         Paragraph { objectName: "m_desc"; x: 20; width: parent.width - 40; color: Theme.text; size: 20 }

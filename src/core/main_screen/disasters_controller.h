@@ -17,9 +17,9 @@ class account_was_deleted_popup;
 class achievements_controller;
 class ad_opening_message_controller;
 class after_offline_controller;
+class antihero_controller;
 class black_hole_animation;
 class black_hole_controller;
-class antihero_controller;
 class boost_controller;
 class boosters_controller;
 class bottom_panel_button_controller;
@@ -45,12 +45,16 @@ class game_over_controller;
 class log_out_account_popup;
 class main_character_controller;
 class managers_controller;
+class menu_controller;
 class milestones_list_controller;
+class permanent_multiplier_info_controller;
 class post_password_reset_popup;
+class power_crystal_info_controller;
 class profit_boost_controller;
 class profit_boost_controller_old;
 class profit_boost_for_crystals_controller;
 class rate_app_controller;
+class reality_crystal_info_controller;
 class recent_login_required_popup;
 class restart_app_required_popup;
 class reward_receive_controller;
@@ -82,6 +86,7 @@ public:
 
     // The sliding-window rule: at most one is open, and its bottom button is selected.
     void close_others();
+    void make_room_for(const engine::ref<bottom_panel_button_controller>& button);
     void on_sliding_window_self_closed() const;
 
     void show();
@@ -179,6 +184,13 @@ public:
     const engine::ref<main_character_controller> m_main_character_controller = child("m_main_character_controller");
 
     // Menu, settings and information
+    const engine::ref<menu_controller> m_menu_controller = child("m_menu_controller");
+    const engine::ref<permanent_multiplier_info_controller> m_permanent_multiplier_info_controller =
+        child("m_permanent_multiplier_info_controller");
+    const engine::ref<power_crystal_info_controller> m_power_crystal_info_controller =
+        child("m_power_crystal_info_controller");
+    const engine::ref<reality_crystal_info_controller> m_reality_crystal_info_controller =
+        child("m_reality_crystal_info_controller");
     const engine::ref<energy_info_controller> m_energy_info_controller = child("m_energy_info_controller");
     const engine::ref<equivalent_controller> m_equivalent_controller = child("m_equivalent_controller");
     const engine::ref<cheats_controller> m_cheats_controller = child("m_cheats_controller");

@@ -99,10 +99,15 @@ void disasters_controller::bind_sliding_window(const engine::ref<bottom_panel_bu
             execute(window->hide());
             return;
         }
-        close_others();
-        button->select(true);
+        make_room_for(button);
         execute(window->show());
     });
+}
+
+void disasters_controller::make_room_for(const engine::ref<bottom_panel_button_controller>& button)
+{
+    close_others();
+    button->select(true);
 }
 
 void disasters_controller::close_others()

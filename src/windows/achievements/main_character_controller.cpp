@@ -3,6 +3,7 @@
 #include "common/localization/localization.h"
 #include "core/main_screen/disasters_controller.h"
 #include "windows/achievements/milestone_progress.h"
+#include "windows/menu/menu_controller.h"
 
 namespace mollarks {
 
@@ -29,7 +30,10 @@ routine main_character_controller::show()
     co_await appear();
 
     bind_close([this] { execute(hide()); });
-    bind_with_click(m_settings_button, [this] { execute(hide()); });
+    bind_with_click(m_settings_button, [this] {
+        execute(disasters_controller::instance->m_menu_controller->show());
+        execute(hide());
+    });
 }
 
 } // namespace mollarks

@@ -4,7 +4,9 @@
 #include "core/main_screen/disasters_controller.h"
 #include "core/simulation/logic.h"
 #include "core/simulation/saturating.h"
+#include "platform/services/services.h"
 #include "windows/cheats/cheats_input_field_controller.h"
+#include "windows/tutorial/tutorial.h"
 
 #include <cmath>
 #include <fmt/core.h>
@@ -65,11 +67,19 @@ void cheats_controller::add_multiplier_rows()
 
 void cheats_controller::add_game_rows()
 {
+    add_button(fixed("Skip base tutorial"), [] { tutorial::instance->stop(); });
     add_switch("Block ads availability", game::system().cheats.blocked_ads);
     add_switch("Using local time", game::system().cheats.use_local_time);
-    add_button(fixed("Reset progress in this world"), [] { game::logic().on_reset_on_stuck(); });
+    add_button(fixed("Reset progress in this world"), [] {
+        disasters_controller::instance->close_others();
+        game::logic().on_reset_on_stuck();
+    });
     add_saving_button(fixed("Clear purchases"), [] { game::common().purchases.clear(); });
     add_saving_button(fixed("Add session"), [] { saturating::increase(game::common().sessions_count); });
+    add_button(fixed("Ads mediation debugger"), [this] {
+        m_subscriptions.pause_for_seconds(double_tap_seconds);
+        platform::services().ads->show_mediation_debugger();
+    });
 }
 
 void cheats_controller::add_currency_rows()

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "windows/info/dormant/crystal_info_window.h"
+
+namespace mollarks {
+
+// Explains Super Serum.
+class reality_crystal_info_controller : public crystal_info_window {
+public:
+    using crystal_info_window::crystal_info_window;
+
+private:
+    routine show_converter(disasters_controller& screen) const override;
+};
+
+} // namespace mollarks
