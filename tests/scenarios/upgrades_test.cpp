@@ -174,6 +174,22 @@ TEST(upgrades, serum_for_every_disaster_unlocks_three_tiers_for_energy_coins)
     });
 }
 
+TEST(upgrades, the_get_more_buttons_open_the_converters)
+{
+    support::play([](driver& player) {
+        open_upgrades(player, "m_tab_button_crystals");
+        player.tap("upgrades_controller/m_get_more_reality_crystals_button");
+        player.wait(1);
+        player.tap("reality_crystals_creator_controller/m_close_button");
+
+        for (logic::disaster_desc& disaster : game::world().disasters)
+            disaster.crystal_upgrades_count = 1;
+        player.wait(1);
+        player.tap("upgrades_controller/m_get_more_power_crystals_button");
+        player.until("energy_concentrator_controller");
+    });
+}
+
 TEST(upgrades, a_tab_loses_its_badge_only_when_it_is_looked_at)
 {
     play_with_small_tables([](driver& player) {

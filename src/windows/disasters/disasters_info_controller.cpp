@@ -11,7 +11,10 @@ ENGINE_COMPONENT(disasters_info_controller);
 routine disasters_info_controller::show()
 {
     m_subscriptions.cancel();
-    build_items();
+    for (const auto& item : std::exchange(m_items, {}))
+        item.destroy();
+    engine::scroll_list::around(m_item_template).scroll_to_top();
+
     bind_with_click(m_close_button, [this] { execute(hide()); });
     co_await appear();
 
@@ -20,13 +23,12 @@ routine disasters_info_controller::show()
         bind_background([this] { execute(hide()); });
 }
 
-void disasters_info_controller::build_items()
+// One entry per frame: all at once would make the opening stutter.
+void disasters_info_controller::on_update()
 {
-    for (const auto& item : std::exchange(m_items, {}))
-        item.destroy();
-    for (int index = 0; index < std::ssize(game::logic().m_disasters); ++index)
+    const int index = static_cast<int>(m_items.size());
+    if (index < std::ssize(game::logic().m_disasters))
         m_items.emplace_back(m_item_template.clone())->show(index);
-    engine::scroll_list::around(m_item_template).scroll_to_top();
 }
 
 } // namespace mollarks

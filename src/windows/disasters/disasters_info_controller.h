@@ -15,7 +15,7 @@ public:
     routine hide() { return close(); }
 
 private:
-    void build_items();
+    void on_update() override;
 
     const engine::prefab m_item_template = child("m_item_template");
     std::vector<engine::ref<disasters_info_item_controller>> m_items;

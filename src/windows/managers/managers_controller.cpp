@@ -97,35 +97,33 @@ void managers_controller::build_items()
 {
     std::vector<offer> for_energy;
     std::vector<offer> for_dark_energy;
-    std::optional<int> first_manager;
 
     const std::vector<contract> contracts = all_contracts();
     for (int id = 0; id < std::ssize(contracts); ++id) {
         const contract& offered = contracts[id];
-        if (offered.is_hired())
-            continue;
-        (offered.is_dark_energy() ? for_dark_energy : for_energy).push_back(make_offer(id, offered));
-        if (offered.is_first_manager())
-            first_manager = id;
+        if (!offered.is_hired())
+            (offered.is_dark_energy() ? for_dark_energy : for_energy).push_back(make_offer(id, offered));
     }
 
     m_energy_items.assign(std::move(for_energy));
     m_dark_energy_items.assign(std::move(for_dark_energy));
-    if (first_manager)
-        m_first_manager_button = m_energy_items.buy_button_of(*first_manager);
 }
 
 offer managers_controller::make_offer(int id, const contract& offered)
 {
-    return {.id = id,
+    offer made{.id = id,
             .name = localization::localize(offered.villain.localization_id),
             .description = offered.description(),
             .icon = offered.villain.icon,
             .price = offered.villain.price,
             .is_dark_energy = offered.is_dark_energy(),
             .disaster_index = offered.type == kind::fast_activation ? 0 : offered.villain.disaster_id,
-            .linger_seconds = offered.is_first_manager() ? first_row_linger_seconds : 0,
             .buy = [this, offered] { ask_to_hire(offered); }};
+    if (offered.is_first_manager()) {
+        made.linger_seconds = first_row_linger_seconds;
+        made.on_row_made = [this](const engine::button& buy_button) { m_first_manager_button = buy_button; };
+    }
+    return made;
 }
 
 void managers_controller::ask_to_hire(const contract& offered)
@@ -157,8 +155,8 @@ void managers_controller::hire(const contract& offered)
 void managers_controller::on_update()
 {
     if (is_open()) {
-        m_energy_items.add_missing_rows();
-        m_dark_energy_items.add_missing_rows();
+        m_energy_items.add_missing_row();
+        m_dark_energy_items.add_missing_row();
     }
     if (m_timer.is_due())
         update();

@@ -16,7 +16,7 @@ public:
     routine show() override;
     routine hide() override;
 
-    // What the tutorial points at: the button that hires the first disaster's manager. `show` sets it.
+    // What the tutorial points at: the button that hires the first disaster's manager. It is set with its row.
     engine::button m_first_manager_button;
 
 private:

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/button.h"
+
 #include <functional>
 #include <string>
 
@@ -17,6 +19,7 @@ struct offer {
     // How long its row, already hidden, outlives the offer.
     double linger_seconds = 0;
     std::function<void()> buy = {};
+    std::function<void(const engine::button& buy_button)> on_row_made = {};
 };
 
 } // namespace mollarks

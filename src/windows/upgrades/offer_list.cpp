@@ -3,15 +3,7 @@
 #include "common/reactive/binders.h"
 #include "windows/upgrades/upgrade_item_controller.h"
 
-#include <algorithm>
-
 namespace mollarks {
-
-namespace {
-
-constexpr int rows_per_frame = 2;
-
-} // namespace
 
 offer_list::offer_list(const engine::prefab& row_template, subscriptions& group)
     : m_row_template(row_template), m_empty_note(row_template.parent().child("m_empty_note")), m_group(group)
@@ -22,7 +14,7 @@ void offer_list::assign(std::vector<offer> offers)
     m_offers = std::move(offers);
     m_empty_note.set_active(m_offers.empty());
     drop_stale_rows();
-    add_missing_rows();
+    add_missing_row();
 }
 
 void offer_list::drop_stale_rows()
@@ -39,15 +31,18 @@ void offer_list::drop_stale_rows()
     }
 }
 
-void offer_list::add_missing_rows()
+void offer_list::add_missing_row()
 {
-    for (int added = 0; added < rows_per_frame && m_rows.size() < m_offers.size(); ++added) {
-        const offer& next = m_offers[m_rows.size()];
-        const engine::ref<upgrade_item_controller> item = m_row_template.clone();
-        item->show(next);
-        button_extensions::on_click(item->m_buy_button, m_group, next.buy);
-        m_rows.push_back({next.id, next.linger_seconds, item});
-    }
+    if (m_rows.size() == m_offers.size())
+        return;
+
+    const offer& next = m_offers[m_rows.size()];
+    const engine::ref<upgrade_item_controller> item = m_row_template.clone();
+    item->show(next);
+    button_extensions::on_click(item->m_buy_button, m_group, next.buy);
+    m_rows.push_back({next.id, next.linger_seconds, item});
+    if (next.on_row_made)
+        next.on_row_made(item->m_buy_button);
 }
 
 void offer_list::clear()
@@ -56,12 +51,6 @@ void offer_list::clear()
         old.item.destroy();
     m_offers.clear();
     engine::scroll_list::around(m_row_template).scroll_to_top();
-}
-
-engine::button offer_list::buy_button_of(int offer_id) const
-{
-    const auto found = std::ranges::find(m_rows, offer_id, &row::offer_id);
-    return found == m_rows.end() ? engine::button() : found->item->m_buy_button;
 }
 
 } // namespace mollarks

@@ -10,7 +10,7 @@ namespace mollarks {
 
 class upgrade_item_controller;
 
-// The rows of one `OfferPage`. They are made a few per frame and kept while their offer stands, so that neither
+// The rows of one `OfferPage`. They are made one per frame and kept while their offer stands, so that neither
 // opening a window nor buying from it makes a frame long.
 class offer_list {
 public:
@@ -21,12 +21,10 @@ public:
     void assign(std::vector<offer> offers);
 
     // Call it once per frame while the window is open.
-    void add_missing_rows();
+    void add_missing_row();
 
     // Also scrolls back to the top.
     void clear();
-
-    engine::button buy_button_of(int offer_id) const;
 
 private:
     struct row {

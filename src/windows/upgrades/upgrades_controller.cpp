@@ -7,6 +7,7 @@
 #include "framework/dialogs/yes_no_dialog.h"
 #include "framework/sound/sounder2.h"
 #include "framework/widgets/tab_button_controller.h"
+#include "windows/converters/converter_popups.h"
 #include "windows/upgrades/fast_activate_item_controller.h"
 #include "windows/upgrades/power_crystals_upgrade_item_controller.h"
 #include "windows/upgrades/reality_crystals_upgrade_item_controller.h"
@@ -60,7 +61,7 @@ routine upgrades_controller::show(bool preload_only, tab_name tab)
     startup_screen::loading(progress_before_rows, "");
     destroy_items();
     build_items();
-    build_crystals();
+    m_crystals_builder = execute(build_crystals());
     if (preload_only) {
         for (const tab_name page : {tab_name::tab_energy, tab_name::tab_dark_energy})
             m_tabs[static_cast<int>(page)].button->m_controlled_tab_object.set_active(true);
@@ -77,6 +78,7 @@ routine upgrades_controller::hide()
 {
     disasters_controller::instance->on_sliding_window_self_closed();
     game::save();
+    m_crystals_builder.stop();
     co_await close();
     if (!is_open())
         destroy_items();
@@ -85,8 +87,13 @@ routine upgrades_controller::hide()
 void upgrades_controller::bind_buttons()
 {
     bind_with_click(m_close_button, [this] { execute(hide()); });
+    bind_with_click(m_get_more_power_crystals_button,
+                    [] { execute(disasters_controller::instance->m_energy_concentrator_controller->show()); });
+    bind_with_click(m_get_more_reality_crystals_button,
+                    [] { execute(disasters_controller::instance->m_reality_crystals_creator_controller->show()); });
     bind_buy_all(m_energy_fast_activate, upgrade_table::energy);
     bind_buy_all(m_dark_energy_fast_activate, upgrade_table::dark_energy);
+    bind(m_power_crystals_upgrade_item->m_use_pc_button, power_crystals_upgrade_item_controller::buy);
     for (const badged_tab& tab : m_tabs)
         tab.subscribe(m_subscriptions);
 }
@@ -135,24 +142,25 @@ void upgrades_controller::buy_dark_energy_upgrade(const offer& upgrade)
                                      }));
 }
 
-void upgrades_controller::build_crystals()
+// One row per frame, like the lists.
+routine upgrades_controller::build_crystals()
 {
-    const auto disasters = game::logic().disaster_records();
-    for (int index = 0; index < std::ssize(disasters); ++index) {
-        if (disasters[index].crystal_upgrades_count > 0)
+    engine::scroll_list::around(m_reality_crystals_upgrade_item_template).scroll_to_top();
+    for (int index = 0; index < std::ssize(game::logic().disaster_records()); ++index) {
+        if (game::world().disasters[index].crystal_upgrades_count > 0)
             continue;
         const engine::ref<reality_crystals_upgrade_item_controller> row =
             m_reality_crystals_upgrade_item_template.clone();
         row->show(index);
         bind(row->m_use_rc_button, [row] { row->buy(); });
         m_crystals_upgrade_items.push_back(row);
+        co_await next_frame();
     }
-    bind(m_power_crystals_upgrade_item->m_use_pc_button, power_crystals_upgrade_item_controller::buy);
-    engine::scroll_list::around(m_reality_crystals_upgrade_item_template).scroll_to_top();
 }
 
 void upgrades_controller::destroy_items()
 {
+    m_crystals_builder.stop();
     m_energy_items.clear();
     m_dark_energy_items.clear();
     for (const engine::node& row : std::exchange(m_crystals_upgrade_items, {}))
@@ -162,8 +170,8 @@ void upgrades_controller::destroy_items()
 void upgrades_controller::on_update()
 {
     if (is_open()) {
-        m_energy_items.add_missing_rows();
-        m_dark_energy_items.add_missing_rows();
+        m_energy_items.add_missing_row();
+        m_dark_energy_items.add_missing_row();
     }
     if (m_timer.is_due())
         update();

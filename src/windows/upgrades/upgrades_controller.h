@@ -38,7 +38,7 @@ private:
     void bind_buttons();
     void bind_buy_all(const engine::ref<fast_activate_item_controller>& row, const upgrade_table& table);
     void build_items();
-    void build_crystals();
+    routine build_crystals();
     void destroy_items();
     void buy_energy_upgrade(const offer& upgrade);
     void buy_dark_energy_upgrade(const offer& upgrade);
@@ -61,6 +61,7 @@ private:
     const engine::ref<power_crystals_upgrade_item_controller> m_power_crystals_upgrade_item =
         child("m_power_crystals_upgrade_item");
     std::vector<engine::node> m_crystals_upgrade_items;
+    coroutine m_crystals_builder;
 
     static constexpr float refresh_seconds = 0.03f;
     refresh_timer m_timer{refresh_seconds};
