@@ -23,7 +23,11 @@ Item {
         height: sheet.height
 
         Blocker {}
-        Card { anchors.fill: parent; anchors.bottomMargin: -radius; color: Theme.sheet; radius: Theme.radiusLarge; outlineColor: Theme.rim; shade: 0 }
+        // Only the rounded top is a drawn shape: one of the sheet's full size would slow its first frame.
+        Card { id: cap; width: parent.width; height: 3 * radius; color: Theme.sheet; radius: Theme.radiusLarge; outline: 2; outlineColor: Theme.rim; shade: 0 }
+        Rectangle { anchors.fill: parent; anchors.topMargin: cap.radius; anchors.bottomMargin: -cap.radius; color: cap.color }
+        Rectangle { y: cap.radius; width: cap.outline; height: parent.height; color: cap.outlineColor }
+        Rectangle { x: parent.width - width; y: cap.radius; width: cap.outline; height: parent.height; color: cap.outlineColor }
         Picture { id: hero; x: 14; y: 6; width: 80; height: 80 }
         Label { id: heading; x: 104; y: 16; width: parent.width - 176; height: 34; size: Theme.fontTitle; horizontalAlignment: Text.AlignLeft }
         Label { id: explanation; x: 104; y: 50; width: parent.width - 176; height: 22; size: Theme.fontSmall; color: Theme.textSoft; horizontalAlignment: Text.AlignLeft }

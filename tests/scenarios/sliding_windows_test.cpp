@@ -16,8 +16,12 @@ struct sheet {
 
 const sheet upgrades{"m_upgrades_button", "upgrades_controller"};
 const sheet managers{"m_villains_button", "managers_controller"};
-const std::vector<sheet> sheets{{"m_statistics_button", "achievements_controller"}, upgrades, managers,
-    {"m_multivers_button", "multiverse_controller"}, {"m_time_travel_button", "dark_energy_controller"}};
+const std::vector<sheet> sheets{{"m_statistics_button", "achievements_controller"},
+                                {"m_boosts_button", "boosters_controller"},
+                                upgrades,
+                                managers,
+                                {"m_multivers_button", "multiverse_controller"},
+                                {"m_time_travel_button", "dark_energy_controller"}};
 
 void expect_only_open(driver& player, const sheet& open)
 {

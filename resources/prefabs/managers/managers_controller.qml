@@ -45,7 +45,7 @@ Sheet {
         width: parent.width
         height: 38
 
-        Rectangle { x: -Theme.margin + Theme.outline; width: parent.width - 2 * x; height: parent.height; color: Theme.well }
+        Rectangle { x: 2 - Theme.margin; width: parent.width - 2 * x; height: parent.height; color: Theme.well }
         Label { width: 94; height: parent.height; text: "You have"; size: Theme.fontSmall; color: Theme.textSoft; horizontalAlignment: Text.AlignRight }
         Item {
             objectName: "m_new_format_holder"

@@ -112,13 +112,13 @@ void managers_controller::build_items()
 offer managers_controller::make_offer(int id, const contract& offered)
 {
     offer made{.id = id,
-            .name = localization::localize(offered.villain.localization_id),
-            .description = offered.description(),
-            .icon = offered.villain.icon,
-            .price = offered.villain.price,
-            .is_dark_energy = offered.is_dark_energy(),
-            .disaster_index = offered.type == kind::fast_activation ? 0 : offered.villain.disaster_id,
-            .buy = [this, offered] { ask_to_hire(offered); }};
+               .name = localization::localize(offered.villain.localization_id),
+               .description = offered.description(),
+               .icon = offered.villain.icon,
+               .price = offered.villain.price,
+               .is_dark_energy = offered.is_dark_energy(),
+               .disaster_index = offered.type == kind::fast_activation ? 0 : offered.villain.disaster_id,
+               .buy = [this, offered] { ask_to_hire(offered); }};
     if (offered.is_first_manager()) {
         made.linger_seconds = first_row_linger_seconds;
         made.on_row_made = [this](const engine::button& buy_button) { m_first_manager_button = buy_button; };

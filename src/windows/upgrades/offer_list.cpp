@@ -14,7 +14,6 @@ void offer_list::assign(std::vector<offer> offers)
     m_offers = std::move(offers);
     m_empty_note.set_active(m_offers.empty());
     drop_stale_rows();
-    add_missing_row();
 }
 
 void offer_list::drop_stale_rows()

@@ -17,7 +17,7 @@ public:
     // The rows' buttons are bound through the group.
     offer_list(const engine::prefab& row_template, subscriptions& group);
 
-    // Drops the rows of offers that are gone, and makes the first of those that are missing.
+    // Drops the rows of offers that are gone. The missing ones follow through `add_missing_row`.
     void assign(std::vector<offer> offers);
 
     // Call it once per frame while the window is open.

@@ -149,12 +149,12 @@ routine upgrades_controller::build_crystals()
     for (int index = 0; index < std::ssize(game::logic().disaster_records()); ++index) {
         if (game::world().disasters[index].crystal_upgrades_count > 0)
             continue;
+        co_await next_frame();
         const engine::ref<reality_crystals_upgrade_item_controller> row =
             m_reality_crystals_upgrade_item_template.clone();
         row->show(index);
         bind(row->m_use_rc_button, [row] { row->buy(); });
         m_crystals_upgrade_items.push_back(row);
-        co_await next_frame();
     }
 }
 
