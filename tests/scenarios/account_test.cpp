@@ -476,6 +476,37 @@ TEST_F(account, a_deletion_that_loses_the_network_says_so_and_saving_goes_on)
     m_phone.play([](driver&) { EXPECT_EQ(game::common().reality_crystals, phone_serum + 1); });
 }
 
+TEST_F(account, play_is_uploaded_by_itself_until_another_device_deletes_the_copy)
+{
+    sign_up_on_phone();
+    m_phone.play([&](driver& player) {
+        earn_serum(phone_serum + 1);
+        player.wait(125);
+        EXPECT_EQ(cloud_serum(), phone_serum + 1);
+
+        auto other_device = owner();
+        other_device.send("DELETE", other_device.document_path());
+        player.wait(5);
+        EXPECT_FALSE(cloud_services::is_signed_in());
+        EXPECT_FALSE(stored_record(player).cloud_save_data.enabled);
+        EXPECT_EQ(stored_record(player).common.reality_crystals, phone_serum + 1);
+    });
+}
+
+TEST_F(account, logging_out_of_an_account_that_is_gone_keeps_the_record)
+{
+    sign_up_on_phone();
+    m_phone.play([&](driver& player) {
+        open_account(player);
+        press(player, "account_popup/m_log_out_button");
+        owner().send("DELETE", "/auth/account");
+        press(player, "log_out_account_popup/m_log_out_button");
+        dismiss_message(player, "CLOUD_UPLOAD_FAILED");
+        EXPECT_FALSE(player.shows("account_popup"));
+        EXPECT_EQ(stored_record(player).common.reality_crystals, phone_serum);
+    });
+}
+
 TEST_F(account, the_chooser_forgets_its_last_opening)
 {
     sign_up_on_phone();

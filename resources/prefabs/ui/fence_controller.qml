@@ -14,7 +14,15 @@ Blocker {
             PauseAnimation { duration: 150 }
             NumberAnimation { to: 1; duration: 200 }
         }
-        Spinner { id: spinner; anchors.centerIn: parent; width: 84; height: 84 }
-        Label { objectName: "m_message"; anchors.top: spinner.bottom; anchors.topMargin: 20; width: parent.width; size: Theme.fontTitle }
+        Card {
+            anchors.centerIn: parent
+            width: message.text ? 280 : 140
+            height: message.text ? 184 : 140
+            color: Theme.panel
+            radius: Theme.radiusLarge
+
+            Spinner { anchors.horizontalCenter: parent.horizontalCenter; y: 28; width: 84; height: 84 }
+            Label { id: message; objectName: "m_message"; x: 16; y: 128; width: parent.width - 32; size: Theme.fontLarge }
+        }
     }
 }

@@ -22,7 +22,7 @@ void account_popup::prepare()
     refresh();
     bind_with_pause(m_save_button, [this] { execute(save_now()); });
     bind_with_pause(m_enable_cloud_saving_button, [this] { execute(switch_cloud_save_on()); });
-    bind_with_pause(m_log_out_button, [this] { log_out(); });
+    bind_with_pause(m_log_out_button, [this] { execute(log_out()); });
     bind_with_pause(m_delete_button, [this] { delete_account(); });
 }
 
@@ -78,14 +78,13 @@ routine account_popup::switch_cloud_save_on()
     }
 }
 
-void account_popup::log_out()
+routine account_popup::log_out()
 {
-    if (game::record().cloud_save_data.enabled) {
-        execute(disasters_controller::instance->m_log_out_account_popup->show_and_wait());
-    } else {
+    if (game::record().cloud_save_data.enabled)
+        co_await disasters_controller::instance->m_log_out_account_popup->show_and_wait();
+    else
         cloud_services::sign_out();
-        dismiss();
-    }
+    refresh_or_dismiss();
 }
 
 void account_popup::delete_account()

@@ -16,7 +16,7 @@ private:
 
     routine save_now();
     routine switch_cloud_save_on();
-    void log_out();
+    routine log_out();
     void delete_account();
 
     // A call may have found the session revoked, which leaves this window nobody to show.

@@ -31,7 +31,10 @@ routine log_out_account_popup::log_out()
     co_await uploaded;
     if (!uploaded.value().ok()) {
         app.data.cloud_save_data.last_sync_time = last_sync_time;
-        execute(show_message(localization::localize("LOG_OUT_NOT_UPLOADED")));
+        const bool was_revoked = !cloud_services::is_signed_in_with_email();
+        if (was_revoked)
+            dismiss();
+        execute(show_message(localization::localize(was_revoked ? "CLOUD_UPLOAD_FAILED" : "LOG_OUT_NOT_UPLOADED")));
         co_return;
     }
     if (!save_data::delete_local()) {
