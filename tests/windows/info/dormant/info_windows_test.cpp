@@ -35,7 +35,7 @@ void open(driver& player, routine showing, std::string_view name)
 
 engine::node sliding_area()
 {
-    return disasters_controller::instance->m_upgrades_controller.parent().parent();
+    return disasters_controller::instance->m_upgrades_controller.parent();
 }
 
 } // namespace
