@@ -9,6 +9,7 @@
 
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <ctime>
 #include <fstream>
@@ -65,6 +66,10 @@ const std::vector<moment> moments{
      {"m_statistics_button"},
      "disaster_milestone_item[0]/m_button",
      {"milestones_list_controller/m_close_button", "m_statistics_button"}},
+    opening("dark_energy_controller", "m_time_travel_button"),
+    opening("multiverse_controller", "m_multivers_button"),
+    opening("energy_concentrator_controller", "m_button_power_crystals"),
+    opening("reality_crystals_creator_controller", "m_button_reality_crystals"),
     {"open/game_over_controller", {}, "m_game_over_button", {"m_close_button"}, complete_the_world},
     opening("shop_controller", "m_shop_button"),
     {"open/special_offer_controller", {}, "m_special_offer_button", {"m_close_button"}, put_up_offers},
@@ -182,6 +187,43 @@ void worst_frame(benchmark::State& state, driver* player, const moment& timed)
     tap_through(*player, timed.taps_after);
 }
 
+double resident_megabytes()
+{
+    double size = 0;
+    double resident_pages = 0;
+    std::ifstream("/proc/self/statm") >> size >> resident_pages;
+    return resident_pages * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024 * 1024);
+}
+
+void travel_to_next_world(driver& player)
+{
+    // The list leaves out the current world, so the next one has the current one's row.
+    const auto row = game::common().world_index % (world_count - 1);
+    player.tap("m_multivers_button");
+    player.wait(settle_seconds);
+    player.frames(1, /*paint=*/true);
+    player.tap("worlds_item_controller[" + std::to_string(row) + "]/m_open_button");
+    player.until("loading_screen");
+    player.until_gone("loading_screen");
+    player.wait(settle_seconds);
+    player.frames(1, /*paint=*/true);
+}
+
+// Budget: 5 MB of growth from the third change, when every world has been seen, to the last.
+void world_changes(benchmark::State& state, driver* player)
+{
+    game::common().unlocked_worlds = {0, 1, 2};
+    game::config().sessions_for_ad_after_offline = std::numeric_limits<int>::max();
+
+    int changes = 0;
+    for (auto _ : state) {
+        travel_to_next_world(*player);
+        if (++changes == world_count)
+            state.counters["after_third_mb"] = resident_megabytes();
+    }
+    state.counters["growth_mb"] = resident_megabytes() - state.counters["after_third_mb"];
+}
+
 void register_benchmarks(driver& player)
 {
     const auto add = [&](const std::string& name, auto function, auto argument) {
@@ -193,6 +235,11 @@ void register_benchmarks(driver& player)
     add("frame/painted", frame, true);
     for (const moment& timed : moments)
         add("worst_frame/" + timed.name, worst_frame, timed)->Iterations(1);
+
+    // Last, since it leaves the first world.
+    benchmark::RegisterBenchmark("memory/world_changes", world_changes, &player)
+        ->Iterations(20)
+        ->Unit(benchmark::kMillisecond);
 }
 
 } // namespace

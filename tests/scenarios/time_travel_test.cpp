@@ -141,6 +141,9 @@ TEST(time_travel, backing_out_changes_nothing)
 {
     support::play([](driver& player) {
         prepare_travel(player);
+        tap_and_settle(player, "dark_energy_controller/m_main_character_button");
+        tap_and_settle(player, "main_character_controller/m_close_button");
+
         tap_and_settle(player, "m_reset_button");
         tap_and_settle(player, "m_use_crystals_button");
         tap_and_settle(player, "yes_no_dialog/m_no_button");

@@ -12,6 +12,7 @@
 #include "framework/text/sprite_in_text.h"
 #include "services/ads/ads.h"
 #include "services/analytics/analytics.h"
+#include "windows/achievements/main_character_controller.h"
 #include "windows/time_travel/time_travel_animation.h"
 #include "windows/time_travel/using_time_stone_controller.h"
 #include "windows/time_travel/watch_before_dark_energy_controller.h"
@@ -50,6 +51,8 @@ void dark_energy_controller::bind_inputs()
     m_subscriptions.cancel();
     bind_close_with_click([this] { execute(hide()); });
     bind_with_click(m_reset_button, [this] { execute(reset()); });
+    bind_with_click(m_main_character_button,
+                    [] { execute(disasters_controller::instance->m_main_character_controller->show()); });
 }
 
 bool dark_energy_controller::can_reset()
@@ -63,7 +66,7 @@ void dark_energy_controller::update() const
     world.m_changes_notifier.visited("time_travel");
 
     const int percent = saturating::to_int(world.get_accumulated_dark_energy_effectiveness());
-    m_desc.set_text(fmt::format(fmt::runtime(localization::localize("TIME_TRAVEL_GET_X")), percent));
+    m_desc.set_text(localization::format("TIME_TRAVEL_GET_X", percent));
     m_percentage.set_text(fmt::format("{}%", percent));
     m_reset_button.set_interactable(can_reset());
     m_try_later.set_active(!can_reset());
@@ -75,7 +78,10 @@ routine dark_energy_controller::reset()
     if (m_travelling || !can_reset())
         co_return;
     set_travelling(true);
-    const engine::scope_exit over([this] { set_travelling(false); });
+    const engine::scope_exit over([this] {
+        m_reset_button.set_active(true);
+        set_travelling(false);
+    });
 
     using result_type = using_time_stone_controller::result_type;
     const auto screen = disasters_controller::instance;
@@ -131,7 +137,6 @@ void dark_energy_controller::arrive() const
 void dark_energy_controller::set_travelling(bool travelling)
 {
     m_travelling = travelling;
-    m_reset_button.set_active(true);
     if (const auto* screen = disasters_controller::instance.get())
         screen->m_time_travel_fence.set_active(travelling);
     if (const auto& world = application::instance().logic)

@@ -4,16 +4,13 @@
 #include "core/game.h"
 #include "services/ads/ads.h"
 
-#include <fmt/core.h>
-
 namespace mollarks {
 
 ENGINE_COMPONENT(watch_before_dark_energy_controller);
 
 routine watch_before_dark_energy_controller::show(double energy, std::function<void(bool)> on_result)
 {
-    m_available_ads.set_text(
-        fmt::format(fmt::runtime(localization::localize("AVAILABLE_FOR_TODAY_X")), game::common().reset_ads_available));
+    m_available_ads.set_text(localization::format("AVAILABLE_FOR_TODAY_X", game::common().reset_ads_available));
     show_amount(energy);
 
     const auto answer = [this, on_result](bool watch) {
