@@ -110,6 +110,21 @@ TEST(time_travel, the_ad_adds_three_tenths_if_it_pays_and_is_used_up_either_way)
     }
 }
 
+TEST(time_travel, a_bonus_that_the_ad_has_paid_survives_a_kill_on_its_end_card)
+{
+    support::device phone;
+    phone.play([](driver& player) {
+        prepare_travel(player);
+        tap_and_settle(player, "m_reset_button");
+        tap_and_settle(player, "m_use_button");
+        player.tap("m_watch_button");
+        player.until("test_ad");
+        player.wait(7);
+        support::device::kill();
+    });
+    phone.play([](driver&) { EXPECT_EQ(game::world().dark_energy, 130); });
+}
+
 TEST(time_travel, keeping_progress_takes_the_coins_only_together_with_the_travel)
 {
     support::device phone;

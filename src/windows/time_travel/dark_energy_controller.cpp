@@ -95,8 +95,14 @@ routine dark_energy_controller::reset()
 
     m_reset_button.set_active(false);
     co_await offer_ad_bonus();
+
+    // An ad stays up after it has paid, and a player who quits there must keep the bonus.
+    const bool has_bonus = m_travel.additional > 0;
+    if (has_bonus)
+        arrive();
     co_await screen->m_time_travel_animation->show_and_wait();
-    arrive();
+    if (!has_bonus)
+        arrive();
     co_await screen->m_common_energy_congrats->show_and_wait(0, (m_travel.amount + m_travel.additional) *
                                                                     logic::s_dark_energy_mult);
 }
