@@ -15,12 +15,14 @@ routine achievements_controller::show()
     bind_close([this] { execute(hide()); });
 
     m_milestones->fill();
-    m_statistics->fill();
     m_tab_button_levels->subscribe(m_subscriptions);
     m_tab_button_statistics->subscribe(m_subscriptions);
     m_tab_button_levels->select();
 
     co_await appear();
+
+    // Out of sight, so it need not lengthen the first frame.
+    m_statistics->fill();
 }
 
 routine achievements_controller::hide()

@@ -76,13 +76,15 @@ std::vector<milestones_list_controller::entry> milestones_list_controller::list_
     return entries;
 }
 
-// A row per frame, so that a long list does not make the opening stutter.
+// A row per frame, once the window has its size: painting scaled tiles would make the opening stutter.
 routine milestones_list_controller::fill()
 {
+    co_await next_frame();
+    co_await until([this] { return m_window.scale() == 1; });
     for (int index = 0; index < std::ssize(m_entries); ++index) {
-        push(m_entries[index], index < m_num_reached, index == m_num_reached);
-        if (m_current_group->is_full())
+        if (index % milestones_list_group::max_items_in_row == 0)
             co_await next_frame();
+        push(m_entries[index], index < m_num_reached, index == m_num_reached);
     }
 }
 
