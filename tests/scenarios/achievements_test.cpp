@@ -64,8 +64,8 @@ TEST(achievements, a_row_leads_to_the_list_of_its_milestones)
 TEST(achievements, the_group_goal_goes_when_all_is_reached_and_returns_after_a_time_travel)
 {
     support::play([](driver& player) {
-        // Keeps the game-over popup away.
-        game::logic().m_paused = true;
+        // Past the start-up windows, which would announce the completed world.
+        player.wait(1);
         reach_every_milestone();
         toggle_window(player);
         support::shot(player, "milestones_complete");
@@ -113,6 +113,7 @@ TEST(achievements, the_rank_rises_with_every_tenth_milestone_and_its_popup_leads
 
         player.tap("main_character_controller/m_settings_button");
         player.until_gone("main_character_controller");
+        EXPECT_TRUE(player.shows("menu_controller"));
     });
 }
 
