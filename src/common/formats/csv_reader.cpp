@@ -8,6 +8,7 @@ namespace CSVReader {
 namespace {
 
 constexpr std::string_view line_breaks = "\r\n";
+constexpr std::string_view byte_order_mark = "\xEF\xBB\xBF";
 constexpr char separator = ',';
 constexpr char quote = '"';
 
@@ -49,7 +50,9 @@ std::string cell_of(std::string_view field)
 
 table Read(std::string_view file)
 {
-    return ReadText(engine::resources::read_text(file).value_or(""));
+    // Spreadsheets write the mark, which would become part of the first column's name.
+    const std::string text = engine::resources::read_text(file).value_or("");
+    return ReadText(std::string_view(text).substr(text.starts_with(byte_order_mark) ? byte_order_mark.size() : 0));
 }
 
 table ReadText(std::string_view text)

@@ -23,6 +23,7 @@ using table_row::text;
 using upgrade_type = logic::upgrade_data::type_t;
 
 constexpr int largest_named_power = 312;
+constexpr logic::upgrade_data upgrade_not_for_sale{.m_value = 1, .m_price = std::numeric_limits<double>::infinity()};
 
 logic::power_names make_power_names()
 {
@@ -32,10 +33,15 @@ logic::power_names make_power_names()
     return names;
 }
 
+bool is_disaster(int index, int disaster_count)
+{
+    return index >= 0 && index < disaster_count;
+}
+
 int disaster_index(std::string_view cell, int disaster_count)
 {
     const int index = integer(cell);
-    if (index < 0 || index >= disaster_count)
+    if (!is_disaster(index, disaster_count))
         throw table_row::malformed(fmt::format("there is no disaster {}", index));
     return index;
 }
@@ -75,10 +81,14 @@ logic::level_t read_milestone(const cells& row, int owner, int disaster_count)
                              .m_level = integer(text(row, "level")),
                              .m_affected_disaster_index = owner};
     if (const auto separator = multiplier.find('_'); separator != std::string::npos) {
-        milestone.m_affected_disaster_index = disaster_index(multiplier.substr(0, separator), disaster_count);
+        milestone.m_affected_disaster_index = integer(multiplier.substr(0, separator));
         multiplier.erase(0, separator + 1);
     }
     milestone.m_multiplier = decimal(multiplier);
+
+    // One for a disaster that the world lacks helps nobody, but its level may still be the maximum.
+    if (!is_disaster(milestone.m_affected_disaster_index, disaster_count))
+        return {.m_level = milestone.m_level, .m_affected_disaster_index = owner};
     return milestone;
 }
 
@@ -116,12 +126,16 @@ logic::upgrade_data read_upgrade(const cells& row, int disaster_count, bool may_
     } else if (name == "DE") {
         upgrade.m_type = upgrade_type::dark_energy;
     } else {
-        upgrade.m_disaster = disaster_index(name, disaster_count);
+        upgrade.m_disaster = integer(name);
         if (may_give_levels && take_marker(profit, "plus"))
             upgrade.m_type = upgrade_type::level_up;
     }
     upgrade.m_value = decimal(profit);
-    return upgrade;
+
+    // Saves hold positions in the table, so an upgrade of a disaster that the world lacks keeps its place.
+    const bool serves_one =
+        upgrade.m_type == upgrade_type::multiplier_disaster || upgrade.m_type == upgrade_type::level_up;
+    return serves_one && !is_disaster(upgrade.m_disaster, disaster_count) ? upgrade_not_for_sale : upgrade;
 }
 
 } // namespace

@@ -54,12 +54,9 @@ public:
 private:
     void refresh() const override
     {
-        constexpr int digits = 3;
-        double mantissa = 0;
-        double power = 0;
-        helpers::get_number_and_power_of_10(value(), mantissa, power, digits);
-        m_value.set_text(decimal_text(mantissa, digits) + "*10");
-        m_power.set_text(decimal_text(power, 0));
+        const helpers::number_and_power parts = helpers::get_number_and_power_of_10(value());
+        m_value.set_text(parts.number_str_with_10);
+        m_power.set_text(parts.power_str);
     }
 
     double value() const

@@ -66,6 +66,11 @@ bool owns_second_disaster()
     return game::world().disasters.at(1).active;
 }
 
+bool is_second_disaster_for_sale()
+{
+    return game::logic().m_disasters.size() > 1 && !owns_second_disaster();
+}
+
 bool has_villain()
 {
     return game::logic().has_any_villain();
@@ -110,11 +115,11 @@ routine tutorial::play()
         co_await teach_running();
     if (is_at(step::upgrade) && can_pay_first_upgrade())
         co_await teach_upgrading();
-    if (is_at(step::buy) && !owns_second_disaster())
+    if (is_at(step::buy) && is_second_disaster_for_sale())
         co_await teach_buying();
     if (is_at(step::level_hint))
         co_await teach_levels();
-    if (is_at(step::manager))
+    if (is_at(step::manager) && !game::logic().m_villains.empty())
         co_await teach_hiring();
     finish();
     debug::log("TUTORIAL FINISHED");

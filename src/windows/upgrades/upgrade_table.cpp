@@ -2,9 +2,11 @@
 
 #include "common/localization/localization.h"
 #include "core/game.h"
+#include "core/simulation/saturating.h"
 #include "windows/upgrades/upgrades_controller.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace mollarks {
 
@@ -25,6 +27,11 @@ std::string name_group(const logic::upgrade_data& upgrade)
     case type_t::dark_energy: return "DE";
     default: return std::to_string(upgrade.m_disaster);
     }
+}
+
+bool is_for_sale(const logic::upgrade_data& upgrade)
+{
+    return std::isfinite(upgrade.m_price);
 }
 
 } // namespace
@@ -60,7 +67,7 @@ std::vector<offer> upgrade_table::offers() const
         const logic::upgrade_data& upgrade = entries()[index];
         const std::string group = name_group(upgrade);
         const int place = group_sizes[group]++;
-        if (!is_bought(index) && (m_is_dark || upgrade.m_type != type_t::level_up))
+        if (is_for_sale(upgrade) && !is_bought(index) && (m_is_dark || upgrade.m_type != type_t::level_up))
             result.push_back(describe(index, fmt::format("{}_{}_{}", m_is_dark ? "UDE" : "UE", group, place)));
     }
     return result;
@@ -113,7 +120,7 @@ void upgrade_table::buy(int index) const
 
     game::world().spent_dark_energy += upgrade.m_price;
     if (upgrade.m_type == type_t::level_up)
-        game::logic().upgrade_num(upgrade.m_disaster, static_cast<int>(upgrade.m_value), /*is_free_upgrade=*/true);
+        game::logic().upgrade_num(upgrade.m_disaster, saturating::to_int(upgrade.m_value), /*is_free_upgrade=*/true);
 }
 
 void upgrade_table::buy_all() const

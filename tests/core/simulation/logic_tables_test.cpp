@@ -40,9 +40,9 @@ TEST_F(logic_tables, reads_prices_in_words)
 
 TEST_F(logic_tables, skips_malformed_rows)
 {
-    m_resources.write("worlds/0/levels/0.csv", "level,multiplier\nten,2\n5\n6,9_2\n7,inf\n8,2\n");
+    m_resources.write("worlds/0/levels/0.csv", "level,multiplier\nten,2\n5\n6,x_2\n7,inf\n8,2\n");
     m_resources.write("worlds/0/levels/all.csv", "level,reward\n2,manymc\n3,2\n");
-    m_resources.write("worlds/0/energy_upgrades.csv", "name,profit,price\n3,2,1\nX,2,1\n0,plus2,1\nALL,x,1\n1,2,?\n");
+    m_resources.write("worlds/0/energy_upgrades.csv", "name,profit,price\n1.5,2,1\nX,2,1\n0,plus2,1\nALL,x,1\n1,2,?\n");
     m_resources.write("worlds/0/villains/regular.csv",
                       "name,name_localization_id,sprite,disaster_id,price\nA,B,C,-1,5\n");
     enter_world();
@@ -51,6 +51,28 @@ TEST_F(logic_tables, skips_malformed_rows)
     EXPECT_THAT(m_logic->m_all_levels_reward, ElementsAre(FieldsAre(profit, 2, 0, 0, 3)));
     EXPECT_THAT(m_logic->m_all_energy_upgrades, ElementsAre(FieldsAre(multiplier_disaster, 1, 2, 0)));
     EXPECT_TRUE(m_logic->m_villains.empty());
+}
+
+TEST_F(logic_tables, rows_for_a_disaster_that_the_world_lacks_keep_their_places_and_do_nothing)
+{
+    m_resources.write("worlds/0/levels/0.csv", "level,multiplier\n5,2\n30,9_2\n");
+    m_resources.write("worlds/0/energy_upgrades.csv", "name,profit,price\n9,2,1\n-1,5,1\n0,3,1\n");
+    enter_world();
+    set_levels({30});
+    world().energy = 1e307;
+
+    EXPECT_EQ(m_logic->get_max_level(0), 30);
+    EXPECT_EQ(m_logic->get_accumulated_levels_multiplier(0, profit), 2);
+    EXPECT_EQ(m_logic->get_num_energy_upgrades_available(), 1);
+    world().actived_upgrades = {0, 2};
+    EXPECT_EQ(m_logic->get_accumulated_upgrades_multiplier(0), 3);
+}
+
+TEST_F(logic_tables, reads_a_table_that_a_spreadsheet_saved)
+{
+    m_resources.write("worlds/0/levels/0.csv", "\uFEFFlevel,multiplier\r\n7,2\r\n");
+    enter_world();
+    EXPECT_EQ(m_logic->get_max_level(0), 7);
 }
 
 TEST_F(logic_tables, a_world_without_tables_keeps_its_progress_and_is_not_won)
