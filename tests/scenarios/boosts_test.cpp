@@ -1,6 +1,7 @@
 #include "core/game.h"
 #include "core/main_screen/disasters_controller.h"
 #include "core/simulation/logic.h"
+#include "platform/services/services.h"
 #include "services/ads/ads.h"
 #include "support/device.h"
 #include "windows/boosts/dormant/profit_boost_for_crystals_controller.h"
@@ -63,6 +64,7 @@ TEST(speed_boost, ads_add_time_until_the_allowance_is_used_up)
 
         watch_ad(player, "m_show_ad_button", ad_behaviour::close);
         EXPECT_EQ(game::world().speed_multipliers_end_time, 0);
+        EXPECT_FALSE(player.shows("boost_controller/m_time_holder"));
         support::shot(player, "speed_boost");
 
         for (const std::int64_t hours : {4, 8}) {
@@ -71,6 +73,7 @@ TEST(speed_boost, ads_add_time_until_the_allowance_is_used_up)
             EXPECT_THAT(speed_boost.seconds_left(), is_about(hours * hour));
         }
         EXPECT_EQ(game::world().speed_multipliers, 2);
+        EXPECT_THAT(player.text("boost_controller/m_time_holder/m_timer"), HasSubstr("remaining 7h 59m"));
         EXPECT_FALSE(engine::button(player.find("m_show_ad_button")).interactable());
         EXPECT_THAT(player.events(), Contains("ad_speed_boost_rewarded").Times(2));
         support::shot(player, "speed_boost_running");
@@ -188,6 +191,81 @@ TEST(disaster_boost, an_ad_speeds_up_one_disaster_for_the_drawn_time)
         player.until("m_show_ad_button", 60);
         player.tap("disaster_boost_controller/m_close_button");
         player.until_gone("disaster_boost_controller");
+    });
+}
+
+// Keeps every clock sync waiting until `answer`.
+struct slow_time_server final : platform::cloud_functions {
+    void call(const std::string&, platform::completion<std::string> done) override { waiting.push_back(done); }
+    void get(const std::string&, const std::map<std::string, std::string>&, platform::completion<std::string>) override
+    {}
+
+    void answer()
+    {
+        platform::services().functions = real;
+        for (const auto& done : waiting)
+            real->call("get_time", done);
+    }
+
+    const std::shared_ptr<cloud_functions> real = platform::services().functions;
+    std::vector<platform::completion<std::string>> waiting;
+};
+
+// The ads for both boosts that sync the clock have paid, and the server has not told the time yet.
+class boosts_during_a_clock_sync : public testing::Test {
+protected:
+    void play(const std::function<void(driver&, slow_time_server&)>& steps)
+    {
+        phone.remote_settings["use_new_profit_boost"] = true;
+        phone.remote_settings["use_disaster_boosts"] = true;
+        phone.play([&](driver& player) {
+            const auto server = std::make_shared<slow_time_server>();
+            platform::services().functions = server;
+            watch_ad(player, "m_new_profit_boost_button");
+            player.press("profit_boost_controller/m_close_button");
+            player.press("disaster_item_controller[0]/m_boost_button");
+            watch_ad(player, "disaster_boost_controller/m_show_ad_button");
+            steps(player, *server);
+        });
+    }
+
+    static void expect_both_in(const world_save_data& world)
+    {
+        EXPECT_THAT(world.profit_multipliers_end_time - game::now(), is_about(4 * hour));
+        EXPECT_THAT(world.disasters[0].boost_end_time - game::now(), is_about(60));
+    }
+
+    support::device phone;
+};
+
+TEST_F(boosts_during_a_clock_sync, outlast_a_kill)
+{
+    play([](driver&, slow_time_server&) { support::device::kill(); });
+    phone.play([](driver&) { expect_both_in(game::world()); });
+}
+
+TEST_F(boosts_during_a_clock_sync, stay_in_the_world_that_earned_them)
+{
+    play([](driver& player, slow_time_server& server) {
+        execute(application::instance().change_world(1));
+        player.until_true([] { return game::common().world_index == 1 && disasters_controller::instance; });
+        server.answer();
+        player.wait(1);
+        expect_both_in(game::record().worlds.worlds[0]);
+        EXPECT_EQ(game::world().profit_multipliers_end_time, 0);
+        EXPECT_FALSE(game::logic().is_disaster_boosted(0));
+    });
+}
+
+TEST_F(boosts_during_a_clock_sync, are_not_cut_short_by_the_time_that_the_clock_was_behind)
+{
+    play([](driver& player, slow_time_server& server) {
+        player.blur();
+        player.skip(45);
+        player.focus();
+        server.answer();
+        player.wait(1);
+        expect_both_in(game::world());
     });
 }
 

@@ -3,6 +3,8 @@ import Mollarks
 
 // The head of the speed and profit popups: what the boost does, how long it still runs, and the offer.
 Popup {
+    property alias timerName: timer.objectName
+
     pictureSize: 180
     rays: timer.visible
 

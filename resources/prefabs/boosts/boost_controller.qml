@@ -5,4 +5,5 @@ AllowanceBoostPopup {
     title: "Speed Boost"
     titleColor: Theme.cyan
     picture: "art/pictures/speed_boost"
+    timerName: "m_time_holder"
 }

@@ -10,7 +10,7 @@ Item {
     property string component
     property alias picture: hero.source
     property alias tagColor: tag.color
-    property alias showsPrice: price.visible
+    property bool showsPrice: true
 
     Layout.fillWidth: true
     Layout.columnSpan: 3
@@ -32,5 +32,5 @@ Item {
         verticalAlignment: Text.AlignTop
     }
     Button { id: buy; objectName: "m_buy_button"; x: row.width - width - 12; y: 18; width: 116; color: row.showsPrice ? Theme.amber : Theme.green }
-    Label { id: price; objectName: "m_price_text"; x: buy.x; y: buy.y + (buy.sunk ? 4 : 0); width: buy.width; height: buy.height - 5; size: Theme.fontTitle; color: buy.textColor }
+    Label { objectName: "m_price_text"; x: buy.x; y: buy.y + (buy.sunk ? 4 : 0); width: buy.width; height: buy.height - 5; size: Theme.fontTitle; color: buy.textColor; opacity: row.showsPrice }
 }

@@ -6,6 +6,7 @@ Item {
 
     component Rule: Plate { y: 20; width: (separator.width - title.width) / 2 - 14; height: 3; radius: 1.5; color: Theme.rim }
 
+    objectName: "new_shop_separator"
     width: parent ? parent.width : 0
     height: 36
 

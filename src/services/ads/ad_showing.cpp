@@ -17,16 +17,22 @@ ads_save_data& history()
 
 } // namespace
 
+// The numbered log lines tell how far a show got when an SDK hangs.
 routine ad_showing::show_and_wait()
 {
     note_start();
+    debug::error("AAA 0");
     follow_signals();
+    debug::error("AAA 1");
 
     ad_mediation& adapter = ad_mediation::instance();
     adapter.show_rewarded();
+    debug::error("AAA 2");
+
     const bool found_no_ad = !adapter.m_ad_is_on && !m_hidden;
     m_failed |= found_no_ad;
     co_await until([this] { return m_rewarded || m_hidden || m_failed; });
+    debug::error("AAA 3");
 }
 
 void ad_showing::note_start()
@@ -77,7 +83,7 @@ routine ad_showing::wait_for_late_reward()
     int step = 0;
     for (; step < late_reward_steps && !m_rewarded; ++step)
         co_await seconds(patience.count() / late_reward_steps);
-    analytics::log_event("close_before_reward_" + (m_rewarded ? std::to_string(step) : "false"));
+    analytics::log_event(m_rewarded ? "close_before_reward_" + std::to_string(step) : "close_before_reward_false");
 }
 
 } // namespace mollarks

@@ -5,6 +5,7 @@
 #include "core/simulation/logic.h"
 #include "core/time/network_time.h"
 #include "engine/guarded.h"
+#include "engine/log.h"
 #include "engine/stay_awake.h"
 #include "framework/sound/sounder2.h"
 #include "services/ads/ad_mediation.h"
@@ -135,10 +136,14 @@ routine ads::show_ad(std::function<void(bool)> on_watched)
     const engine::stay_awake awake("Playing a video");
     ad_showing showing;
     co_await showing.show_and_wait();
+    engine::log::info("wait for rewarded: step 7");
     co_await outlive(hide_opening_message());
+    engine::log::info("wait for rewarded: step 8");
     co_await showing.conclude();
+    engine::log::info("wait for rewarded: step 9");
     answer(on_watched, showing.is_rewarded());
     count_ad(showing.is_rewarded());
+    engine::log::info("wait for rewarded: step 10");
 
     // An ad that has paid stays on screen until the player closes it.
     co_await until([] { return !ad_mediation::instance().m_ad_is_on; });

@@ -3,20 +3,17 @@
 #include "common/helpers.h"
 #include "common/reactive/binders.h"
 #include "core/game.h"
-#include "core/simulation/logic.h"
 #include "engine/scope_exit.h"
 #include "framework/log/debug.h"
 #include "framework/sound/sounder2.h"
 #include "services/store/purchaser.h"
+#include "windows/boosters/time_warp.h"
 
 #include <algorithm>
 #include <array>
 
 namespace mollarks {
 namespace {
-
-constexpr double seconds_per_day = 86400;
-constexpr double negligible_energy = 0.00001;
 
 // The pile of coins grows by one picture at each of these amounts. The smallest picture is never used.
 constexpr std::array bigger_pile_from{0, 50, 101, 501, 1001};
@@ -78,8 +75,7 @@ void offer_controller::show_multiplier(std::int64_t multiplier) const
 void offer_controller::show_time_warp(std::int64_t days) const
 {
     const std::string length = fmt::format("{}-Day{}", days, days >= 2 ? "s" : "");
-    const bool earns_nothing =
-        game::logic().get_energy_after_time(static_cast<double>(days) * seconds_per_day, 0, 0) <= negligible_energy;
+    const bool earns_nothing = time_warp::brings_nothing(std::chrono::days(days));
     m_time_warp_title.set_text(length + " Time Warp");
     m_time_warp_desc.set_text(fmt::format("Get {} worth of energy instantly!{}", length,
                                           earns_nothing ? " Make sure you have Villains!" : ""));

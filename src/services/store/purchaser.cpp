@@ -62,22 +62,25 @@ void purchaser::initialize()
     m_credited.insert(game::record().open_transactions.begin(), game::record().open_transactions.end());
     platform::services().store->start(
         product_definitions(),
-        {.on_started = while_alive(
-             [this](const platform::result<std::vector<store::product>>& products) { on_store_started(products); }),
-         .on_paid = while_alive([this](const store::transaction& paid) { process_purchase(paid); }),
-         .on_failed = while_alive([this](const store::purchase_failure& failure) { on_purchase_failed(failure); })});
+        {.on_started = while_alive([this](const platform::result<std::vector<store::product>>& products) {
+             products.ok() ? OnInitialized(products.value()) : OnInitializeFailed();
+         }),
+         .on_paid = while_alive([this](const store::transaction& paid) { ProcessPurchase(paid); }),
+         .on_failed = while_alive([this](const store::purchase_failure& failure) { OnPurchaseFailed(failure); })});
 }
 
-void purchaser::on_store_started(const platform::result<std::vector<store::product>>& products)
+void purchaser::OnInitialized(const std::vector<store::product>& products)
 {
-    if (!products.ok())
-        return analytics::log_event("purchaser_initialize_failed");
-
-    for (const store::product& product : products.value())
+    for (const store::product& product : products)
         take_price(product);
     m_store_controller = platform::services().store;
     on_initialized.send();
     analytics::log_event("purchaser_initialized");
+}
+
+void purchaser::OnInitializeFailed()
+{
+    analytics::log_event("purchaser_initialize_failed");
 }
 
 void purchaser::call_when_initialized(subscriptions& group, std::function<void()> action) const
@@ -116,7 +119,7 @@ void purchaser::apply_bought_products(const std::string& product_id)
     shop_controller::add_bought_product(product_id);
 }
 
-void purchaser::process_purchase(const store::transaction& paid)
+void purchaser::ProcessPurchase(const store::transaction& paid)
 {
     const purchase_item* item = purchase_item::find(paid.product_id);
     if (!item)
@@ -146,7 +149,7 @@ void purchaser::reject(const store::transaction& paid)
     platform::services().store->finish(paid.id, [](const platform::result<>&) {});
 }
 
-void purchaser::on_purchase_failed(const store::purchase_failure& failure)
+void purchaser::OnPurchaseFailed(const store::purchase_failure& failure)
 {
     end_purchase(false);
     debug::error(failure.message.empty() ? "OnPurchaseFailed: " + failure.reason

@@ -40,9 +40,10 @@ private:
     void on_created() override;
     void on_destroyed() override { m_subscriptions.cancel(); }
 
-    void on_store_started(const platform::result<std::vector<store::product>>& products);
-    void process_purchase(const store::transaction& paid);
-    void on_purchase_failed(const store::purchase_failure& failure);
+    void OnInitialized(const std::vector<store::product>& products);
+    static void OnInitializeFailed();
+    void ProcessPurchase(const store::transaction& paid);
+    void OnPurchaseFailed(const store::purchase_failure& failure);
     void reject(const store::transaction& paid);
     void end_purchase(bool bought);
     void finish_transactions_of(const save_data& stored) const;

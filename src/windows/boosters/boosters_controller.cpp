@@ -6,7 +6,6 @@
 #include "core/simulation/logic.h"
 #include "framework/popups/popups2.h"
 #include "services/analytics/analytics.h"
-#include "services/store/shop_controller.h"
 #include "windows/boosters/coin_purchase.h"
 #include "windows/boosters/time_warp.h"
 #include "windows/rewards/reward_receive_controller.h"
@@ -50,8 +49,7 @@ routine boosters_controller::show()
     game::logic().m_changes_notifier.visited("boosters");
     m_subscriptions.cancel();
     bind_close([this] { execute(hide()); });
-    bind_with_click(m_crystals_multipliers_button,
-                    [] { execute(disasters_controller::instance->m_shop_controller->show()); });
+    bind_with_click(m_crystals_multipliers_button, open_coin_shop);
 
     m_building.stop();
     m_scroll.set_number("contentY", 0);

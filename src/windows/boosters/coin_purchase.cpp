@@ -12,16 +12,27 @@ bool has_coins(std::int64_t price)
     return game::common().crystals >= price;
 }
 
+void open_coin_shop()
+{
+    execute(disasters_controller::instance->m_shop_controller->show());
+}
+
+routine ask_for_coins(std::int64_t price, std::function<void()> on_agreed)
+{
+    if (!has_coins(price))
+        co_return open_coin_shop();
+
+    co_await disasters_controller::instance->show_prompt_spending_mind_crystals_and_wait(price, [on_agreed](bool yes) {
+        if (yes)
+            on_agreed();
+    });
+}
+
 routine buy_with_coins(std::int64_t price, std::function<routine()> deliver)
 {
-    if (!has_coins(price)) {
-        execute(disasters_controller::instance->m_shop_controller->show());
-        co_return;
-    }
-
-    engine::pending<bool> confirmed;
-    co_await disasters_controller::instance->show_prompt_spending_mind_crystals_and_wait(price, confirmed.callback());
-    if (!confirmed.value_or(false) || !has_coins(price))
+    engine::pending<bool> agreed;
+    co_await ask_for_coins(price, [agreed] { agreed.set(true); });
+    if (!agreed.value_or(false) || !has_coins(price))
         co_return;
 
     game::common().crystals -= price;

@@ -27,6 +27,12 @@ double energy_of(std::chrono::duration<double> length)
     return game::logic().has_any_villain() ? game::logic().get_energy_after_time(length.count(), 0, 0) : 0;
 }
 
+bool brings_nothing(std::chrono::duration<double> length)
+{
+    constexpr double negligible_energy = 0.00001;
+    return energy_of(length) <= negligible_energy;
+}
+
 std::int64_t count_free(int days)
 {
     const std::int64_t* count = free_warps(days);

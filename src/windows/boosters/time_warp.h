@@ -14,6 +14,9 @@ inline constexpr double least_energy = 0.01;
 // Nothing without a manager, since nobody would start the runs.
 double energy_of(std::chrono::duration<double> length);
 
+// Whether a seller should advise hiring a manager first.
+bool brings_nothing(std::chrono::duration<double> length);
+
 // The free warps of that many days which came with packs.
 std::int64_t count_free(int days);
 void use_free(int days);

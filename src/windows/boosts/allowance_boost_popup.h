@@ -11,8 +11,8 @@ public:
     using boost_popup::boost_popup;
 
 protected:
-    // `offer` is what an ad starts, such as "x2 mollarks speed".
-    void show_state(const timed_boost& boost, bool has_allowance, std::string_view offer) const;
+    // `offer` is shown while the boost is not running, followed by the hours.
+    void show_state(const timed_boost& boost, bool has_allowance, const char* offer) const;
     void bind_ad_button(std::function<void()> reward);
 
     const engine::label m_desc2 = child("m_desc2");
@@ -22,7 +22,6 @@ private:
     const engine::label m_button_text = child("m_button_text");
     const engine::label m_desc = child("m_desc");
     const engine::label m_num_remain_text = child("m_num_remain_text");
-    const engine::node m_timer_holder = child("m_timer_holder");
     const engine::label m_timer = child("m_timer");
 };
 

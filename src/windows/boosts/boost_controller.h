@@ -13,6 +13,8 @@ private:
     void update() const override;
     void bind_buttons() override;
     bool is_silent() const override { return true; }
+
+    const engine::node m_time_holder = child("m_time_holder");
 };
 
 } // namespace mollarks

@@ -75,12 +75,12 @@ void boost_popup::pay_with_coins(std::int64_t price, std::function<void()> rewar
     execute(buy_with_coins(price, [reward = std::move(reward)] { return at_once(reward); }));
 }
 
-routine boost_popup::catch_up_with_clock()
+routine boost_popup::catch_up_with_clock(std::function<void()> make_up)
 {
+    const auto screen = disasters_controller::instance;
     co_await network_time::instance().sync_time(true);
-
-    // A world change may have begun meanwhile, and only a loaded world can take a boost.
-    co_await until([] { return disasters_controller::instance.is_alive(); });
+    if (screen)
+        make_up();
 }
 
 float boost_popup::share(std::int64_t part, std::int64_t whole)

@@ -27,8 +27,9 @@ protected:
     // Closes the popup when the coin shop has to open. `reward` is called in the frame in which the price is taken.
     void pay_with_coins(std::int64_t price, std::function<void()> reward);
 
-    // The clock stands still during an ad, and a boost that starts by it would be that much shorter.
-    static routine catch_up_with_clock();
+    // The clock stands still during an ad, so a boost that started by it is that much short. This syncs the clock and
+    // then calls `make_up`, unless the player has left the world meanwhile.
+    static routine catch_up_with_clock(std::function<void()> make_up);
 
     // How much of a bar `part` fills, from 0 to 1.
     static float share(std::int64_t part, std::int64_t whole);

@@ -35,8 +35,9 @@ routine disaster_boost_controller::show_and_wait(int disaster_index)
 
 routine disaster_boost_controller::add_boost(int disaster_index, std::int64_t duration_in_sec)
 {
-    co_await catch_up_with_clock();
-    game::logic().on_disaster_boosted(disaster_index, duration_in_sec);
+    const auto start_boost = [=] { game::logic().on_disaster_boosted(disaster_index, duration_in_sec); };
+    start_boost();
+    co_await catch_up_with_clock(start_boost);
     co_await show_message(time_added_message);
 }
 

@@ -11,6 +11,8 @@ public:
 
     // Ends when the popup has closed.
     routine show_and_wait(int disaster_index);
+
+    // Stores the boost before its first wait.
     static routine add_boost(int disaster_index, std::int64_t duration_in_sec);
 
 private:

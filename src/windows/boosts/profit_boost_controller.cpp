@@ -4,6 +4,7 @@
 #include "core/game.h"
 #include "core/simulation/logic.h"
 #include "core/simulation/saturating.h"
+#include "framework/popups/popups2.h"
 #include "services/ads/ads.h"
 #include "services/analytics/analytics.h"
 #include "windows/boosts/timed_boost.h"
@@ -25,8 +26,17 @@ void profit_boost_controller::watch_add(std::function<void(bool)> on_ready)
 
 routine profit_boost_controller::add_profit_boost()
 {
-    co_await catch_up_with_clock();
-    profit_boost.extend([] { game::logic().on_profit_boosted(/*used_ads=*/true, period_to_add()); });
+    const std::int64_t period = period_to_add();
+    if (period == 0)
+        co_return;
+
+    const bool starts_now = time_remain() == 0;
+    game::logic().on_profit_boosted(/*used_ads=*/true, period);
+    co_await catch_up_with_clock([=] {
+        if (starts_now && time_remain() < period)
+            game::logic().on_profit_boosted(/*used_ads=*/true, period - time_remain());
+    });
+    co_await show_message(time_added_message);
 }
 
 std::int64_t profit_boost_controller::time_remain()

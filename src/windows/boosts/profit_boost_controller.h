@@ -9,8 +9,10 @@ class profit_boost_controller : public boost_popup {
 public:
     using boost_popup::boost_popup;
 
-    // `on_ready` learns whether the ad paid. The time is added after that, once the clock is synced.
+    // `on_ready` learns whether the ad paid.
     static void watch_add(std::function<void(bool)> on_ready);
+
+    // Stores the added time before its first wait.
     static routine add_profit_boost();
 
     // In seconds

@@ -22,7 +22,8 @@ void add_period(bool used_ads)
 
 void profit_boost_controller_old::update() const
 {
-    show_state(profit_boost, game::logic().is_profit_boost_available(), "x2 mollarks boost");
+    show_state(profit_boost, game::logic().is_profit_boost_available(), "Watch an ad for x2 mollarks boost for ");
+    m_timer_holder.set_active(profit_boost.is_running());
     m_desc2.set_text("All mollarks are performing x2 better!");
     m_crystals_value.set_text(sprite_in_text::coin + std::to_string(coin_price));
 }

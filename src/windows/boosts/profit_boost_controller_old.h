@@ -13,6 +13,7 @@ private:
     void update() const override;
     void bind_buttons() override;
 
+    const engine::node m_timer_holder = child("m_timer_holder");
     const engine::button m_use_crystals_button = child("m_use_crystals_button");
     const engine::label m_crystals_value = child("m_crystals_value");
 };

@@ -7,7 +7,6 @@
 #include "core/main_screen/disasters_controller.h"
 #include "core/simulation/logic.h"
 #include "core/simulation/saturating.h"
-#include "engine/pending.h"
 #include "framework/dialogs/common_energy_congrats.h"
 #include "framework/log/debug.h"
 #include "framework/sound/sounder2.h"
@@ -15,7 +14,6 @@
 #include "framework/text/sprite_in_text.h"
 #include "services/ads/ads.h"
 #include "services/analytics/analytics.h"
-#include "services/store/shop_controller.h"
 #include "windows/boosters/coin_purchase.h"
 
 namespace mollarks {
@@ -25,11 +23,6 @@ namespace {
 constexpr int no_bonus = 1;
 constexpr int ad_bonus = 2;
 constexpr int crystals_bonus = 3;
-
-bool can_afford_bonus()
-{
-    return has_coins(game::config().after_offline_crystals);
-}
 
 // The bonus and the end of the offer are stored together, so it can be neither lost nor taken twice.
 void settle(int times)
@@ -47,9 +40,10 @@ void settle(int times)
 
 void settle_for_crystals()
 {
-    if (!can_afford_bonus())
+    const std::int64_t price = game::config().after_offline_crystals;
+    if (!has_coins(price))
         return settle(no_bonus);
-    game::common().crystals -= game::config().after_offline_crystals;
+    game::common().crystals -= price;
     settle(crystals_bonus);
 }
 
@@ -113,16 +107,9 @@ void after_offline_controller::bind_choice(const engine::button& button, std::fu
 
 routine after_offline_controller::offer_for_crystals()
 {
-    engine::pending<bool> agreed;
-    if (can_afford_bonus())
-        co_await disasters_controller::instance->show_prompt_spending_mind_crystals_and_wait(
-            game::config().after_offline_crystals, agreed.callback());
-    else
-        execute(disasters_controller::instance->m_shop_controller->show());
-
-    if (agreed.value_or(false))
-        m_choice = choice::mind_crystals;
-    else
+    co_await ask_for_coins(game::config().after_offline_crystals,
+                           while_alive([this] { m_choice = choice::mind_crystals; }));
+    if (!m_choice)
         m_ad_subscriptions.start();
 }
 

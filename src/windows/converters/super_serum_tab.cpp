@@ -3,10 +3,9 @@
 #include "core/game.h"
 #include "core/main_screen/disasters_controller.h"
 #include "core/simulation/saturating.h"
-#include "engine/pending.h"
 #include "framework/text/sprite_in_text.h"
 #include "services/analytics/analytics.h"
-#include "services/store/shop_controller.h"
+#include "windows/boosters/coin_purchase.h"
 #include "windows/converters/converter_animations.h"
 #include "windows/converters/converter_popups.h"
 #include "windows/rewards/reward_receive_controller.h"
@@ -19,8 +18,7 @@ ENGINE_COMPONENT(super_serum_tab);
 
 bool super_serum_tab::offer::is_affordable() const
 {
-    return mind_crystals > 0 ? game::common().crystals >= mind_crystals
-                             : game::common().power_crystals >= power_crystals;
+    return mind_crystals > 0 ? has_coins(mind_crystals) : game::common().power_crystals >= power_crystals;
 }
 
 void super_serum_tab::on_created()
@@ -42,8 +40,7 @@ void super_serum_tab::on_update()
 
 void super_serum_tab::fill(subscriptions& group)
 {
-    bind_with_click(m_get_more_mind_crystals_button, group,
-                    [] { execute(disasters_controller::instance->m_shop_controller->show()); });
+    bind_with_click(m_get_more_mind_crystals_button, group, open_coin_shop);
     bind_with_click(m_get_more_power_crystals_button, group,
                     [] { execute(disasters_controller::instance->m_energy_concentrator_controller->show()); });
 
@@ -63,22 +60,22 @@ void super_serum_tab::buy_reality_crystals(const offer& chosen)
         not_enough_power_crystals();
 }
 
-routine super_serum_tab::exchange(offer chosen)
+routine super_serum_tab::exchange(const offer& chosen)
 {
-    if (chosen.mind_crystals > 0) {
-        const engine::pending<bool> confirmed;
-        co_await disasters_controller::instance->show_prompt_spending_mind_crystals_and_wait(chosen.mind_crystals,
-                                                                                             confirmed.callback());
-        if (!confirmed.value() || !chosen.is_affordable())
-            co_return;
-    }
+    const int count = chosen.reality_crystals;
+    if (chosen.mind_crystals > 0)
+        return buy_with_coins(chosen.mind_crystals, [count] { return deliver(count); });
 
-    game::common().crystals -= chosen.mind_crystals;
     game::common().power_crystals -= chosen.power_crystals;
-    saturating::increase(game::common().reality_crystals, chosen.reality_crystals);
+    return deliver(count);
+}
+
+routine super_serum_tab::deliver(int reality_crystals)
+{
+    saturating::increase(game::common().reality_crystals, reality_crystals);
     game::save();
-    analytics::log_event(fmt::format("buy_rc_{}", chosen.reality_crystals));
-    co_await reward_impl(chosen.reality_crystals);
+    analytics::log_event(fmt::format("buy_rc_{}", reality_crystals));
+    co_await reward_impl(reality_crystals);
 }
 
 routine super_serum_tab::reward_impl(int reality_crystals)

@@ -28,8 +28,9 @@ private:
     void on_update() override;
 
     void buy_reality_crystals(const offer& chosen);
-    routine exchange(offer chosen);
-    routine reward_impl(int reality_crystals);
+    static routine exchange(const offer& chosen);
+    static routine deliver(int reality_crystals);
+    static routine reward_impl(int reality_crystals);
 
     const std::array<offer, 4> m_offers{{
         {.button = child("m_buy_1rc_using_pc_button"), .reality_crystals = 1, .power_crystals = 10},

@@ -57,11 +57,11 @@ void reward_receive_controller::present_next(collection& rewards) const
     else if (rewards.permanent_multipler)
         present(m_multiplier, fmt::format("x{} Permanent Multiplier", take(rewards.permanent_multipler)));
     else if (take(rewards.time_warps_1d))
-        present_time_warp(1);
+        present_time_warp(1, "1-Day Time Warp");
     else if (take(rewards.time_warps_7d))
-        present_time_warp(7);
+        present_time_warp(7, "7-Days Time Warp");
     else if (take(rewards.time_warps_14d))
-        present_time_warp(14);
+        present_time_warp(14, "14-Days Time Warp");
 }
 
 void reward_receive_controller::present(const engine::node& icon, const std::string& name) const
@@ -71,9 +71,9 @@ void reward_receive_controller::present(const engine::node& icon, const std::str
     m_name.set_text(name);
 }
 
-void reward_receive_controller::present_time_warp(int days) const
+void reward_receive_controller::present_time_warp(int days, const std::string& name) const
 {
-    present(m_time_warps_days, fmt::format("{}-Day{} Time Warp", days, days > 1 ? "s" : ""));
+    present(m_time_warps_days, name);
     m_time_warps_days.set_number("days", days);
     m_time_warps_days_lable.set_text(fmt::format("{}d", days));
 }

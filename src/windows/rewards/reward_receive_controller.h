@@ -29,7 +29,7 @@ public:
 private:
     void present_next(collection& rewards) const;
     void present(const engine::node& icon, const std::string& name) const;
-    void present_time_warp(int days) const;
+    void present_time_warp(int days, const std::string& name) const;
 
     const engine::node m_crystals = child("m_crystals");
     const engine::node m_warp = child("m_warp");

@@ -15,11 +15,9 @@ namespace {
 
 std::string describe_warp(int days)
 {
-    constexpr double no_energy = 0.00001;
-
     const char* key = days > 1 ? "GET_ENERGY_DAYS_X_MULTIPLE" : "GET_ENERGY_DAYS_X_SINGLE";
     std::string text = localization::format(key, days);
-    if (time_warp::energy_of(std::chrono::days(days)) <= no_energy)
+    if (time_warp::brings_nothing(std::chrono::days(days)))
         text += " " + localize("MAKE_SURE_HAVE_VILLAINS") + "!";
     return text;
 }

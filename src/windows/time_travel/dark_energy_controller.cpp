@@ -6,6 +6,7 @@
 #include "core/main_screen/disasters_controller.h"
 #include "core/simulation/logic.h"
 #include "core/simulation/saturating.h"
+#include "engine/pending.h"
 #include "engine/scope_exit.h"
 #include "framework/dialogs/common_energy_congrats.h"
 #include "framework/text/number_line_ui_controller.h"

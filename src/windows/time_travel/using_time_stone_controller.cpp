@@ -1,20 +1,11 @@
 #include "windows/time_travel/using_time_stone_controller.h"
 
 #include "core/game.h"
-#include "core/main_screen/disasters_controller.h"
+#include "engine/pending.h"
 #include "framework/text/sprite_in_text.h"
-#include "services/store/shop_controller.h"
+#include "windows/boosters/coin_purchase.h"
 
 namespace mollarks {
-
-namespace {
-
-void open_shop()
-{
-    execute(disasters_controller::instance->m_shop_controller->show());
-}
-
-} // namespace
 
 ENGINE_COMPONENT(using_time_stone_controller);
 
@@ -27,11 +18,12 @@ routine using_time_stone_controller::show_and_wait(double energy, std::int64_t c
 
     engine::pending<result_type> choice;
     const auto stay = [choice] { choice.set(result_type::close); };
+    const auto keep_progress = [choice] { choice.set(result_type::use_and_keep_progress); };
     m_subscriptions.cancel();
     bind_with_click(m_close_button, stay);
     bind_with_click(m_use_button, [choice] { choice.set(result_type::use); });
-    bind_with_click(m_use_crystals_button, [this, choice] { execute(ask_to_keep_progress(choice)); });
-    bind_with_click(m_shop_button, open_shop);
+    bind_with_click(m_use_crystals_button, [this, keep_progress] { execute(ask_for_coins(m_cost, keep_progress)); });
+    bind_with_click(m_shop_button, open_coin_shop);
     co_await appear();
 
     // Only now, or the second half of a double tap on the opener would close the popup again.
@@ -41,21 +33,10 @@ routine using_time_stone_controller::show_and_wait(double energy, std::int64_t c
     co_await close();
 }
 
-routine using_time_stone_controller::ask_to_keep_progress(engine::pending<result_type> choice)
-{
-    if (game::common().crystals < m_cost)
-        co_return open_shop();
-
-    co_await disasters_controller::instance->show_prompt_spending_mind_crystals_and_wait(m_cost, [choice](bool yes) {
-        if (yes)
-            choice.set(result_type::use_and_keep_progress);
-    });
-}
-
 void using_time_stone_controller::show_balance() const
 {
     m_your_crystals.set_text(sprite_in_text::coin + std::to_string(game::common().crystals));
-    m_use_crystals_button.set_flag("affordable", game::common().crystals >= m_cost);
+    m_use_crystals_button.set_flag("affordable", has_coins(m_cost));
 }
 
 } // namespace mollarks

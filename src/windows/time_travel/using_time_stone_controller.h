@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/pending.h"
 #include "windows/time_travel/mutagen_popup.h"
 
 namespace mollarks {
@@ -21,7 +20,6 @@ private:
     void on_update() override { show_balance(); }
 
     void show_balance() const;
-    routine ask_to_keep_progress(engine::pending<result_type> choice);
 
     const engine::button m_use_button = child("m_use_button");
     const engine::button m_use_crystals_button = child("m_use_crystals_button");

@@ -5,8 +5,6 @@
 #include "core/simulation/saturating.h"
 #include "services/analytics/analytics.h"
 
-#include <fmt/core.h>
-
 namespace mollarks {
 
 void boost_for_crystals_popup::update() const
@@ -22,8 +20,7 @@ void boost_for_crystals_popup::update() const
     m_crystals_price.set_text(std::to_string(game::config().*deal.price));
     m_timer_holder.set_active(running);
     m_timer.set_text(deal.boost.timer_text());
-    m_desc.set_text(running ? "Use Mind Crystals to extend your time by " + deal.boost.period_text()
-                            : fmt::format("Use Mind Crystals for {} for {}", deal.offer, deal.boost.period_text()));
+    m_desc.set_text((running ? "Use Mind Crystals to extend your time by " : deal.offer) + deal.boost.period_text());
     m_desc2.set_text(running ? deal.effect : deal.promise);
 }
 
@@ -34,7 +31,7 @@ void boost_for_crystals_popup::bind_buttons()
         const std::int64_t wait = saturating::multiply(game::config().*deal.free_wait_hours, seconds_per_hour);
         game::common().*deal.free_time = saturating::add(game::now(), wait);
         deal.boost.extend(deal.boost_action);
-        analytics::log_event(fmt::format("{}_free", deal.event));
+        analytics::log_event(deal.free_event);
         update();
     });
     bind_with_click(m_use_crystals_button, [this, &deal] {

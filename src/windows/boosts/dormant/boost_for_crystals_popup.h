@@ -19,6 +19,7 @@ protected:
         std::int64_t config::* price;
         void (*boost_action)();
         const char* event;
+        const char* free_event;
         const char* offer;
         const char* promise;
         const char* effect;

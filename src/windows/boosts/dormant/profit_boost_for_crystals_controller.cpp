@@ -16,7 +16,8 @@ auto profit_boost_for_crystals_controller::get_terms() const -> const terms&
         .price = &config::price_for_profit_boost,
         .boost_action = [] { game::logic().on_profit_boosted(/*used_ads=*/false, 0); },
         .event = "profit_boost_for_crystals",
-        .offer = "x2 mollarks boost",
+        .free_event = "profit_boost_for_crystals_free",
+        .offer = "Use Mind Crystals for x2 mollarks boost for ",
         .promise = "All disasters will be annihilating x2 more atoms!",
         .effect = "All disasters are annihilating x2 more atoms now!",
     };

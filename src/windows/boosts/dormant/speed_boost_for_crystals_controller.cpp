@@ -16,7 +16,8 @@ auto speed_boost_for_crystals_controller::get_terms() const -> const terms&
         .price = &config::price_for_speed_boost,
         .boost_action = [] { game::logic().on_speed_boosted(); },
         .event = "speed_boost_for_crystals",
-        .offer = "x2 mollarks speed",
+        .free_event = "speed_boost_for_crystals_free",
+        .offer = "Use Mind Crystals for x2 mollarks speed for ",
         .promise = "All disasters will be annihilating atoms x2 times faster!",
         .effect = "All disasters are annihilating atoms x2 times faster now!",
     };
