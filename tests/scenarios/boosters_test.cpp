@@ -18,20 +18,14 @@ using testing::HasSubstr;
 constexpr double hour = 3600;
 constexpr double day = 24 * hour;
 
-void tap_and_settle(driver& player, std::string_view path)
-{
-    player.tap(path);
-    player.wait(0.5);
-}
-
 void open_boosters(driver& player)
 {
-    tap_and_settle(player, "m_boosts_button");
+    player.press("m_boosts_button");
 }
 
 void buy_warp(driver& player, int row)
 {
-    tap_and_settle(player, fmt::format("time_warp_shop_item[{}]/m_buy_button", row));
+    player.press(fmt::format("time_warp_shop_item[{}]/m_buy_button", row));
 }
 
 void hire_a_villain(driver& player)
@@ -165,9 +159,9 @@ TEST(boosters, without_a_manager_no_warp_is_spent_on_a_single_run)
 
         const auto expect_refusal = [&](const char* message) {
             EXPECT_THAT(player.text("common_congrats/m_message"), HasSubstr(message));
-            tap_and_settle(player, "common_congrats/m_message");
+            player.press("common_congrats/m_message");
         };
-        tap_and_settle(player, "m_warp_button");
+        player.press("m_warp_button");
         expect_refusal("No sense for Time Warp.");
 
         open_boosters(player);
@@ -188,15 +182,15 @@ TEST(boosters, a_multiplier_needs_a_yes_and_is_stored_before_its_popup_closes)
     phone.play([](driver& player) {
         game::common().crystals = 70;
         open_boosters(player);
-        tap_and_settle(player, "multiplier_shop_item[0]/m_buy_button");
-        tap_and_settle(player, "m_no_button");
+        player.press("multiplier_shop_item[0]/m_buy_button");
+        player.press("m_no_button");
 
-        tap_and_settle(player, "multiplier_shop_item[2]/m_buy_button");
-        tap_and_settle(player, "shop_controller/m_close_button");
+        player.press("multiplier_shop_item[2]/m_buy_button");
+        player.press("shop_controller/m_close_button");
         EXPECT_THAT(player.events(), Contains("buy_multiplier_27"));
 
-        tap_and_settle(player, "multiplier_shop_item[1]/m_buy_button");
-        tap_and_settle(player, "m_yes_button");
+        player.press("multiplier_shop_item[1]/m_buy_button");
+        player.press("m_yes_button");
         EXPECT_EQ(player.text("reward_receive_controller/m_name"), "x12 Permanent Multiplier");
         support::device::kill();
     });
@@ -212,7 +206,7 @@ TEST(boosters, the_list_is_built_anew_at_each_opening_and_sells_coins)
         const auto count_products = [&] { return player.find("boosters_controller").find_all("new_shop_item").size(); };
         open_boosters(player);
         EXPECT_EQ(count_products(), 5);
-        tap_and_settle(player, "boosters_controller/m_close_button");
+        player.press("boosters_controller/m_close_button");
 
         game::config().show_xsmall_crystals = true;
         open_boosters(player);
@@ -220,7 +214,7 @@ TEST(boosters, the_list_is_built_anew_at_each_opening_and_sells_coins)
 
         player.until_gone("boosters_controller/m_blocker_image");
         player.store(platform::test_store::ending::cancel);
-        tap_and_settle(player, "new_shop_item[5]/m_buy_button");
+        player.press("new_shop_item[5]/m_buy_button");
         support::shot(player, "boosters_coins");
 
         const std::int64_t before = game::common().crystals;
@@ -236,17 +230,17 @@ TEST(quick_warps, a_pack_is_bought_when_none_is_left_and_each_warp_pays_its_hour
         hire_a_villain(player);
         game::common().quick_warps_available = 0;
         game::common().crystals = 30;
-        tap_and_settle(player, "m_warp_button");
+        player.press("m_warp_button");
         EXPECT_THAT(player.text("warps_controller/m_message"), HasSubstr("10. Each one brings you 3 hours"));
         support::shot(player, "quick_warps");
 
-        tap_and_settle(player, "warps_controller/m_buy_button");
+        player.press("warps_controller/m_buy_button");
         game::common().crystals = 29;
-        tap_and_settle(player, "m_yes_button");
+        player.press("m_yes_button");
         EXPECT_EQ(game::common().quick_warps_available, 0) << "the coins went while the question was open";
 
         game::common().crystals = 30;
-        tap_and_settle(player, "warps_controller/m_buy_button");
+        player.press("warps_controller/m_buy_button");
         player.tap("m_yes_button");
         accept_reward(player, "10 Quick Time Warps");
         player.wait(0.5);

@@ -21,12 +21,6 @@ using testing::HasSubstr;
 
 constexpr std::int64_t hour = 3600;
 
-void tap_and_settle(driver& player, std::string_view path)
-{
-    player.tap(path);
-    player.wait(0.5);
-}
-
 void watch_ad(driver& player, std::string_view button, ad_behaviour ending = ad_behaviour::reward)
 {
     player.ads(ending);
@@ -39,7 +33,7 @@ void watch_ad(driver& player, std::string_view button, ad_behaviour ending = ad_
 void dismiss_confirmation(driver& player)
 {
     EXPECT_EQ(player.text("common_congrats/m_message"), "Done! Time is added.");
-    tap_and_settle(player, "common_congrats/m_message");
+    player.press("common_congrats/m_message");
 }
 
 // Less the seconds that the scenario has taken since.
@@ -52,7 +46,7 @@ void open_speed_boost(driver& player)
 {
     game::common().sessions_count = game::config().sessions_for_speed_boost;
     player.wait(0.1);
-    tap_and_settle(player, "m_speed_boost_holder/m_boost_button");
+    player.press("m_speed_boost_holder/m_boost_button");
 }
 
 TEST(speed_boost, ads_add_time_until_the_allowance_is_used_up)
@@ -117,21 +111,21 @@ TEST(profit_boost, is_paid_with_an_ad_of_the_allowance_or_with_coins)
 {
     support::play([](driver& player) {
         game::common().crystals = 10;
-        tap_and_settle(player, "m_profit_boost_button");
+        player.press("m_profit_boost_button");
         const std::int64_t allowance = profit_boost.ads_left();
         watch_ad(player, "m_show_ad_button");
         dismiss_confirmation(player);
         support::shot(player, "profit_boost");
 
-        tap_and_settle(player, "m_use_crystals_button");
-        tap_and_settle(player, "m_yes_button");
+        player.press("m_use_crystals_button");
+        player.press("m_yes_button");
         dismiss_confirmation(player);
         EXPECT_EQ(game::common().crystals, 0);
         EXPECT_EQ(profit_boost.ads_left(), allowance - 1);
         EXPECT_THAT(profit_boost.seconds_left(), is_about(8 * hour));
 
         game::common().crystals = 9;
-        tap_and_settle(player, "m_use_crystals_button");
+        player.press("m_use_crystals_button");
         EXPECT_TRUE(player.shows("shop_controller"));
         EXPECT_FALSE(player.shows("profit_boost_controller_old"));
     });
@@ -160,7 +154,7 @@ TEST(profit_boost, the_ad_fed_one_fills_up_to_its_cap_and_announces_only_added_t
         EXPECT_THAT(profit_boost.seconds_left(), is_about(33 * hour));
         EXPECT_EQ(profit_boost_controller::get_progress(), 1);
 
-        tap_and_settle(player, "profit_boost_controller/m_close_button");
+        player.press("profit_boost_controller/m_close_button");
         watch_ad(player, "m_new_profit_boost_button", ad_behaviour::fail);
         EXPECT_TRUE(player.shows("profit_boost_controller")) << "it opens whether or not the ad paid";
     });
@@ -172,8 +166,8 @@ TEST(disaster_boost, an_ad_speeds_up_one_disaster_for_the_drawn_time)
     phone.remote_settings["use_disaster_boosts"] = true;
     phone.play([](driver& player) {
         game::world().energy = 1000;
-        tap_and_settle(player, "disaster_item_controller[1]/m_notactive_buy_button");
-        tap_and_settle(player, "disaster_item_controller[1]/m_boost_button");
+        player.press("disaster_item_controller[1]/m_notactive_buy_button");
+        player.press("disaster_item_controller[1]/m_boost_button");
         EXPECT_EQ(player.text("disaster_boost_controller/m_multiplier"), "x2");
         EXPECT_FALSE(player.shows("m_progress_bar_object"));
         player.wait(3);
@@ -275,14 +269,14 @@ void use_boost_for_crystals(driver& player, boost_popup& popup, const timed_boos
     game::common().crystals = 5;
     execute(popup.show());
     player.wait(0.5);
-    tap_and_settle(player, "m_free_boost_button");
+    player.press("m_free_boost_button");
     dismiss_confirmation(player);
     EXPECT_THAT(player.text("m_free_remaining"), HasSubstr("Free in 23"));
     support::shot(player, event);
 
-    tap_and_settle(player, "m_free_boost_button");
-    tap_and_settle(player, "m_use_crystals_button");
-    tap_and_settle(player, "m_yes_button");
+    player.press("m_free_boost_button");
+    player.press("m_use_crystals_button");
+    player.press("m_yes_button");
     dismiss_confirmation(player);
     EXPECT_EQ(game::common().crystals, 3);
     EXPECT_THAT(boost.seconds_left(), is_about(8 * hour));
@@ -295,15 +289,15 @@ TEST(boost_for_crystals, is_free_once_a_day_and_the_speed_one_stops_with_the_all
         const disasters_controller& screen = *disasters_controller::instance;
         use_boost_for_crystals(player, *screen.m_profit_boost_for_crystals_controller, profit_boost,
                                "profit_boost_for_crystals");
-        tap_and_settle(player, "profit_boost_for_crystals_controller/m_close_button");
+        player.press("profit_boost_for_crystals_controller/m_close_button");
 
         game::world().speed_multipliers_available = 2;
         use_boost_for_crystals(player, *screen.m_speed_boost_for_crystals_controller, speed_boost,
                                "speed_boost_for_crystals");
         game::common().free_speed_boost_time = 0;
         player.wait(0.1);
-        tap_and_settle(player, "m_free_boost_button");
-        tap_and_settle(player, "m_use_crystals_button");
+        player.press("m_free_boost_button");
+        player.press("m_use_crystals_button");
         EXPECT_EQ(game::common().free_speed_boost_time, 0);
         EXPECT_FALSE(player.shows("yes_no_dialog"));
     });

@@ -31,12 +31,6 @@ void play_with_offers(int version, const support::scenario& steps)
     });
 }
 
-void tap_and_settle(driver& player, std::string_view path)
-{
-    player.tap(path);
-    player.wait(popup_seconds);
-}
-
 common_save_data stored_common(driver& player)
 {
     return save_data_json_serializer::deserialize(player.stored().value()).common;
@@ -59,14 +53,14 @@ TEST(special_offer, each_pack_is_shown_with_its_contents_and_discount)
         const auto text = [&](const std::string& name) { return player.text("special_offer_controller/" + name); };
         for (int version = 0; const expected& pack : versions) {
             game::common().offer_version = version++;
-            tap_and_settle(player, "m_special_offer_button");
+            player.press("m_special_offer_button");
             support::shot(player, "special_offer");
             EXPECT_EQ((texts{text("m_crystals_amount"), text("m_multiplier_title"), text("m_time_warp_title"),
                              text("m_discount_percentage"), text("m_price")}),
                       (texts{pack.coins, pack.multiplier, pack.warp, pack.discount, pack.price}));
             EXPECT_TRUE(player.find("special_offer_controller/m_crystals_icon").string("source").ends_with(pack.pile));
             EXPECT_TRUE(text("m_time_warp_desc").ends_with(" Make sure you have Villains!"));
-            tap_and_settle(player, "special_offer_controller/m_close_button");
+            player.press("special_offer_controller/m_close_button");
         }
     });
 }
@@ -78,9 +72,9 @@ TEST(special_offer, it_stays_on_sale_until_it_is_bought)
         for (const ending end : {ending::cancel, ending::fail, ending::buy}) {
             EXPECT_EQ(game::common().crystals, 0);
             player.store(end);
-            tap_and_settle(player, "m_special_offer_button");
+            player.press("m_special_offer_button");
             EXPECT_EQ(player.text("special_offer_controller/m_available"), "Available 1/1");
-            tap_and_settle(player, "special_offer_controller/m_buy_button");
+            player.press("special_offer_controller/m_buy_button");
             EXPECT_FALSE(player.shows("special_offer_controller"));
         }
 
@@ -100,13 +94,13 @@ TEST(special_offer, it_is_not_renewed_under_the_open_popup)
 {
     play_with_offers(0, [](driver& player) {
         game::common().offer_version = 4;
-        tap_and_settle(player, "m_special_offer_button");
+        player.press("m_special_offer_button");
         game::common().offer_end_time = 1;
         player.wait(popup_seconds);
         EXPECT_EQ(player.text("special_offer_controller/m_time_remain"), "Time remaining: 0s");
         EXPECT_EQ(game::common().offer_version, 4);
 
-        tap_and_settle(player, "special_offer_controller/m_close_button");
+        player.press("special_offer_controller/m_close_button");
         EXPECT_EQ(game::common().offer_version, 1);
     });
 }
@@ -115,7 +109,7 @@ TEST(special_offer, a_version_without_a_product_opens_nothing)
 {
     play_with_offers(0, [](driver& player) {
         game::common().offer_version = 9;
-        tap_and_settle(player, "m_special_offer_button");
+        player.press("m_special_offer_button");
         EXPECT_TRUE(disasters_controller::is_main_screen_only());
         EXPECT_FALSE(special_offer_controller::s_block_renew);
     });
@@ -125,18 +119,18 @@ TEST(first_time_offer, one_purchase_ends_it_for_good)
 {
     play_with_offers(1, [](driver& player) {
         const std::string popup = "first_time_buyer_special_offer_controller/";
-        tap_and_settle(player, "m_first_time_buyer_specrial_offer_button");
+        player.press("m_first_time_buyer_specrial_offer_button");
         support::shot(player, "first_time_offer");
         EXPECT_TRUE(player.shows(popup + "m_first_time_image"));
         EXPECT_EQ(player.text(popup + "m_discount_percentage"), "50%");
-        tap_and_settle(player, popup + "m_buy_button");
-        tap_and_settle(player, "test_store/m_cancel_button");
+        player.press(popup + "m_buy_button");
+        player.press("test_store/m_cancel_button");
 
         game::common().purchases = {1.99F};
-        tap_and_settle(player, "m_first_time_buyer_specrial_offer_button");
+        player.press("m_first_time_buyer_specrial_offer_button");
         EXPECT_FALSE(player.shows(popup + "m_first_time_image"));
-        tap_and_settle(player, popup + "m_buy_button");
-        tap_and_settle(player, "test_store/m_buy_button");
+        player.press(popup + "m_buy_button");
+        player.press("test_store/m_buy_button");
 
         EXPECT_LT(stored_common(player).first_time_offer_end_time, game::now());
         EXPECT_EQ(support::take_purchase(player),
@@ -170,7 +164,7 @@ TEST(free_reward, each_kind_is_paid_for_an_ad)
             const std::int64_t before = game::common().*each.balance;
             put_free_reward(player, type, each.amount);
             EXPECT_NE(player.text("m_free_reward_timer"), "");
-            tap_and_settle(player, "m_free_reward_button");
+            player.press("m_free_reward_button");
             support::shot(player, "free_reward_" + std::to_string(type++));
             EXPECT_TRUE(player.text("free_reward_controller/m_name").ends_with(each.name));
 
@@ -190,16 +184,16 @@ TEST(free_reward, it_outlasts_an_unpaid_ad_and_is_not_rerolled_under_the_popup)
         game::config().sessions_for_free_reward = 1;
         player.ads(playtest::ad_behaviour::close);
         put_free_reward(player, 0, 77);
-        tap_and_settle(player, "m_free_reward_button");
+        player.press("m_free_reward_button");
         player.tap("free_reward_controller/m_watch_button");
         player.wait(15);
         EXPECT_EQ(game::common().crystals, 0);
 
-        tap_and_settle(player, "m_free_reward_button");
+        player.press("m_free_reward_button");
         game::common().free_reward_end_time = 1;
         player.wait(popup_seconds);
         EXPECT_EQ(game::common().free_reward_amount, 77);
-        tap_and_settle(player, "free_reward_controller/m_close_button");
+        player.press("free_reward_controller/m_close_button");
         EXPECT_NE(game::common().free_reward_amount, 77);
     });
 }
@@ -216,7 +210,7 @@ TEST(free_reward, a_separated_slot_pays_its_own_reward_once_a_day)
         support::shot(player, "separated_free_rewards");
         const std::int64_t amount = game::common().free_rewards[2].amount;
 
-        tap_and_settle(player, "m_free_reward_buttons[2]");
+        player.press("m_free_reward_buttons[2]");
         player.tap("free_reward_controller/m_watch_button");
         support::take_rewards(player);
         EXPECT_EQ(stored_common(player).power_crystals, amount);

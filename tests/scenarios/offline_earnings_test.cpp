@@ -113,18 +113,14 @@ TEST_F(offline_earnings, an_unpaid_ad_uses_up_the_offer_and_the_allowance)
 TEST_F(offline_earnings, coins_triple_them_once_the_player_has_enough_and_agrees)
 {
     play([this](driver& player) {
-        const auto tap_and_wait = [&](const char* path) {
-            player.tap(path);
-            player.wait(1);
-        };
         game::common().crystals = 1;
-        tap_and_wait(coins_button);
-        tap_and_wait("shop_controller/m_close_button");
+        player.press(coins_button);
+        player.press("shop_controller/m_close_button");
         game::common().crystals = 5;
-        tap_and_wait(coins_button);
-        tap_and_wait("yes_no_dialog/m_no_button");
-        tap_and_wait(coins_button);
-        tap_and_wait("yes_no_dialog/m_yes_button");
+        player.press(coins_button);
+        player.press("yes_no_dialog/m_no_button");
+        player.press(coins_button);
+        player.press("yes_no_dialog/m_yes_button");
 
         expect_settled_with(2);
         EXPECT_TRUE(player.shows("common_energy_congrats"));

@@ -16,12 +16,6 @@ constexpr const char* time_stone = "using_time_stone_controller";
 constexpr const char* ad_offer = "watch_before_dark_energy_controller";
 constexpr int levels_of_the_run = 30;
 
-void tap_and_settle(driver& player, const std::string& path)
-{
-    player.tap(path);
-    player.wait(1);
-}
-
 // A run that has earned a hundred mutagen, with the window open.
 void prepare_travel(driver& player)
 {
@@ -29,15 +23,15 @@ void prepare_travel(driver& player)
     game::world().disasters[0].level = levels_of_the_run;
     game::world().lifetime_atoms = game::logic().get_dark_energy_multiplier() * 100 * 100;
     game::common().crystals = game::config().crystals_to_keep_progress;
-    tap_and_settle(player, "m_time_travel_button");
+    player.press("m_time_travel_button");
     ASSERT_EQ(game::logic().get_dark_energy(), 100);
 }
 
 void choose_to_keep_progress(driver& player)
 {
-    tap_and_settle(player, "m_reset_button");
-    tap_and_settle(player, "m_use_crystals_button");
-    tap_and_settle(player, "yes_no_dialog/m_yes_button");
+    player.press("m_reset_button");
+    player.press("m_use_crystals_button");
+    player.press("yes_no_dialog/m_yes_button");
     player.until(ad_offer);
     player.wait(1);
 }
@@ -49,7 +43,7 @@ std::string arrive(driver& player)
     player.wait(1);
     const std::string shown = player.text("common_energy_congrats/m_dark_energy2/m_value");
     EXPECT_TRUE(game::logic().m_paused);
-    tap_and_settle(player, "common_energy_congrats");
+    player.press("common_energy_congrats");
     EXPECT_FALSE(game::logic().m_paused);
     EXPECT_TRUE(player.shows("m_reset_button"));
     return shown;
@@ -61,11 +55,11 @@ TEST(time_travel, a_plain_travel_trades_the_run_for_mutagen)
     phone.play([](driver& player) {
         prepare_travel(player);
         support::shot(player, "time_travel");
-        tap_and_settle(player, "m_reset_button");
+        player.press("m_reset_button");
         support::shot(player, "time_stone");
-        tap_and_settle(player, "m_use_button");
+        player.press("m_use_button");
         support::shot(player, "time_travel_ad_offer");
-        tap_and_settle(player, "m_skip_button");
+        player.press("m_skip_button");
         support::shot(player, "time_travel_animation_before");
         player.wait(1.6);
         support::shot(player, "time_travel_animation_after");
@@ -74,7 +68,7 @@ TEST(time_travel, a_plain_travel_trades_the_run_for_mutagen)
         EXPECT_THAT(player.events(), testing::Contains("time_travel"));
         EXPECT_TRUE(player.shows("m_try_later"));
         support::shot(player, "time_travel_too_early");
-        tap_and_settle(player, "m_reset_button");
+        player.press("m_reset_button");
         EXPECT_FALSE(player.shows(time_stone));
         support::device::kill();
     });
@@ -92,8 +86,8 @@ TEST(time_travel, the_ad_adds_three_tenths_if_it_pays_and_is_used_up_either_way)
             player.ads(ending);
             prepare_travel(player);
             game::common().reset_ads_available = 1;
-            tap_and_settle(player, "m_reset_button");
-            tap_and_settle(player, "m_use_button");
+            player.press("m_reset_button");
+            player.press("m_use_button");
             EXPECT_EQ(player.text("m_available_ads"), "Left today: 1");
             player.tap("m_watch_button");
 
@@ -103,8 +97,8 @@ TEST(time_travel, the_ad_adds_three_tenths_if_it_pays_and_is_used_up_either_way)
 
             game::world().lifetime_atoms *= 4;
             player.wait(0.1);
-            tap_and_settle(player, "m_reset_button");
-            tap_and_settle(player, "m_use_button");
+            player.press("m_reset_button");
+            player.press("m_use_button");
             EXPECT_TRUE(player.shows("time_travel_animation")) << "no ad is left to offer";
         });
     }
@@ -115,8 +109,8 @@ TEST(time_travel, a_bonus_that_the_ad_has_paid_survives_a_kill_on_its_end_card)
     support::device phone;
     phone.play([](driver& player) {
         prepare_travel(player);
-        tap_and_settle(player, "m_reset_button");
-        tap_and_settle(player, "m_use_button");
+        player.press("m_reset_button");
+        player.press("m_use_button");
         player.tap("m_watch_button");
         player.until("test_ad");
         player.wait(7);
@@ -156,21 +150,21 @@ TEST(time_travel, backing_out_changes_nothing)
 {
     support::play([](driver& player) {
         prepare_travel(player);
-        tap_and_settle(player, "dark_energy_controller/m_main_character_button");
-        tap_and_settle(player, "main_character_controller/m_close_button");
+        player.press("dark_energy_controller/m_main_character_button");
+        player.press("main_character_controller/m_close_button");
 
-        tap_and_settle(player, "m_reset_button");
-        tap_and_settle(player, "m_use_crystals_button");
-        tap_and_settle(player, "yes_no_dialog/m_no_button");
+        player.press("m_reset_button");
+        player.press("m_use_crystals_button");
+        player.press("yes_no_dialog/m_no_button");
 
         --game::common().crystals;
-        tap_and_settle(player, "m_use_crystals_button");
-        tap_and_settle(player, "shop_controller/m_close_button");
+        player.press("m_use_crystals_button");
+        player.press("shop_controller/m_close_button");
         EXPECT_TRUE(game::logic().m_paused);
-        tap_and_settle(player, "using_time_stone_controller/m_close_button");
+        player.press("using_time_stone_controller/m_close_button");
         EXPECT_FALSE(game::logic().m_paused);
 
-        tap_and_settle(player, "m_reset_button");
+        player.press("m_reset_button");
         player.tap_at({10, 10});
         player.until_gone(time_stone);
         player.wait(0.1);
@@ -186,9 +180,9 @@ TEST(time_travel, the_window_cannot_be_closed_under_a_travel)
     support::play([](driver& player) {
         player.ads(ad_behaviour::close);
         prepare_travel(player);
-        tap_and_settle(player, "m_reset_button");
-        tap_and_settle(player, "m_use_button");
-        tap_and_settle(player, "m_watch_button");
+        player.press("m_reset_button");
+        player.press("m_use_button");
+        player.press("m_watch_button");
 
         // While a closed ad may still pay, no popup covers the window.
         player.wait(2);
@@ -209,7 +203,7 @@ TEST(time_travel, the_window_cannot_be_closed_under_a_travel)
 TEST(time_travel, the_percentage_is_the_whole_part_of_the_effectiveness)
 {
     support::play([](driver& player) {
-        tap_and_settle(player, "m_time_travel_button");
+        player.press("m_time_travel_button");
         for (const auto& [effectiveness, shown] : {std::pair{29.0, "29%"}, {57.0, "57%"}, {2.9, "2%"}}) {
             game::logic().m_start_dark_energy_effectiveness = effectiveness;
             player.wait(0.1);
