@@ -94,6 +94,17 @@ const std::map<std::string, action> actions{
          const std::string path = in.word();
          game.hold(path, in.number());
      }},
+    {"hold_at",
+     [](driver& game, arguments& in) {
+         const engine::vector2 position = in.position();
+         game.hold_at(position, in.number());
+     }},
+    {"tap_both",
+     [](driver& game, arguments& in) {
+         const engine::vector2 first = in.position();
+         game.tap_both(first, in.position());
+     }},
+    {"keys", [](driver& game, arguments& in) { game.keys(in.rest()); }},
     {"drag",
      [](driver& game, arguments& in) {
          const engine::vector2 from = in.position();

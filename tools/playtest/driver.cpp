@@ -221,6 +221,12 @@ void driver::hold_at(engine::vector2 position, double seconds)
     run_frame();
 }
 
+void driver::tap_both(engine::vector2 first, engine::vector2 second)
+{
+    QTest::mouseClick(&m_session->stage().window(), Qt::LeftButton, {}, to_point(first));
+    tap_at(second);
+}
+
 void driver::drag(engine::vector2 from, engine::vector2 to)
 {
     QWindow* window = &m_session->stage().window();
@@ -264,6 +270,11 @@ void driver::finger(int id, bool down, engine::vector2 position)
 void driver::type(std::string_view path, std::string_view text)
 {
     tap(path);
+    keys(text);
+}
+
+void driver::keys(std::string_view text)
+{
     QWindow* window = &m_session->stage().window();
     QTest::keyClick(window, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(window, Qt::Key_Backspace);

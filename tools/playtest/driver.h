@@ -62,11 +62,15 @@ public:
     void hold(std::string_view path, double seconds);
     void tap_at(engine::vector2 position) { hold_at(position, 0); }
     void hold_at(engine::vector2 position, double seconds);
+    // Two clicks that reach the game in the same frame.
+    void tap_both(engine::vector2 first, engine::vector2 second);
     void drag(engine::vector2 from, engine::vector2 to);
     void wheel(engine::vector2 position, int notches_down);
     void finger(int id, bool down, engine::vector2 position);
     // In the text, '\t' is the Tab key and '\n' Enter. It replaces what the field held.
     void type(std::string_view path, std::string_view text);
+    // The same into the field that has the keyboard.
+    void keys(std::string_view text);
 
     bool shows(std::string_view path) const;
     engine::node find(std::string_view path) const;

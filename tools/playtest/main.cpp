@@ -1,5 +1,6 @@
 #include "engine/log.h"
 #include "playtest/commands.h"
+#include "playtest/monkey/monkey.h"
 
 #include <QCommandLineParser>
 #include <QFile>
@@ -21,14 +22,18 @@ std::string read_file(const QString& name)
     return file.readAll().toStdString();
 }
 
-playtest::options read_options(const QStringList& arguments)
+void parse(QCommandLineParser& parser, const QStringList& arguments)
 {
-    QCommandLineParser parser;
-    for (const char* name : {"data-dir", "time", "seed", "size", "server", "config", "setting", "resources"})
+    for (const char* name : {"data-dir", "time", "seed", "size", "server", "config", "setting", "resources", "monkey"})
         parser.addOption({name, "", "value"});
+    parser.addOption({"from", "", "origin", "early"});
     parser.addOption({"developer", ""});
     if (!parser.parse(arguments))
         throw std::runtime_error(parser.errorText().toStdString() + " See docs/testing.md.");
+}
+
+playtest::options read_options(const QCommandLineParser& parser)
+{
     const auto value = [&](const char* name) { return parser.value(name).toStdString(); };
 
     playtest::options chosen{.data_dir = value("data-dir"),
@@ -83,16 +88,34 @@ bool play(const playtest::options& chosen)
     return clean && engine::log::take_problems().empty();
 }
 
+// True when the monkey found nothing.
+bool let_monkey_play(const playtest::options& chosen, const QCommandLineParser& parser)
+{
+    using playtest::monkey::origin;
+    const std::map<QString, origin> origins{
+        {"early", origin::early}, {"late", origin::late}, {"switches", origin::switches}};
+    const int actions = parser.value("monkey").toInt();
+    if (actions <= 0 || !origins.contains(parser.value("from")))
+        throw std::runtime_error("--monkey takes a number of actions, and --from early, late or switches");
+
+    const auto report = playtest::monkey::run(chosen, origins.at(parser.value("from")), actions);
+    std::cout << report.failure << report.actions << " actions in " << report.launches << " launches\n";
+    return report.failure.empty();
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     try {
-        playtest::options chosen = read_options(QStringList(argv, argv + argc));
+        QCommandLineParser parser;
+        parse(parser, QStringList(argv, argv + argc));
+        playtest::options chosen = read_options(parser);
         std::optional<QTemporaryDir> scratch;
         if (chosen.data_dir.empty())
             chosen.data_dir = scratch.emplace().path().toStdString();
-        return play(chosen) ? EXIT_SUCCESS : EXIT_FAILURE;
+        const bool clean = parser.isSet("monkey") ? let_monkey_play(chosen, parser) : play(chosen);
+        return clean ? EXIT_SUCCESS : EXIT_FAILURE;
     } catch (const std::exception& failure) {
         std::cerr << failure.what() << '\n';
         return bad_usage;

@@ -28,6 +28,7 @@ public:
     void mute();
     void unmute();
     void update_volumes();
+    float volume_of(const engine::audio_clip& clip) const;
 
     static bool is_allowed(const engine::audio_clip&) { return true; }
     void toggle(group_name, bool) { update_volumes(); }
@@ -49,7 +50,6 @@ private:
     void on_created() override;
     void on_pause(bool paused) override;
     std::vector<engine::audio_clip> numbered_clips_of(const char* property) const;
-    float volume_of(const engine::audio_clip& clip) const;
 
     float m_music_volume = 1;
     float m_sounds_volume = 1;
