@@ -18,11 +18,10 @@
 
 #include <QDesktopServices>
 #include <QGuiApplication>
+#include <QTimer>
 #include <QtTest/qtest_gui.h>
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
-
-#include <thread>
 
 namespace playtest {
 namespace {
@@ -30,7 +29,7 @@ namespace {
 constexpr int frames_per_second = 59;
 constexpr double longest_boot_seconds = 60;
 constexpr int drag_steps = 8;
-constexpr std::chrono::microseconds request_poll_interval(100);
+constexpr std::chrono::milliseconds request_poll_interval(5);
 
 bool s_record_is_loaded = false;
 
@@ -143,8 +142,10 @@ void driver::let_requests_finish() const
 {
     QCoreApplication::processEvents();
     while (engine::service_calls::any_under_way() || engine::templates::is_preloading()) {
-        std::this_thread::sleep_for(request_poll_interval);
-        QCoreApplication::processEvents();
+        // Not all that ends on another thread wakes this one.
+        QTimer alarm;
+        alarm.start(request_poll_interval);
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
 }
 
@@ -374,7 +375,7 @@ void driver::resize(int width, int height)
 
 void driver::shot(const std::filesystem::path& file)
 {
-    if (!m_session->stage().paint().save(QString::fromStdString(file), "PNG"))
+    if (!m_session->stage().screenshot().save(QString::fromStdString(file), "PNG"))
         throw std::runtime_error("cannot write " + file.string());
 }
 

@@ -12,6 +12,9 @@ namespace {
 
 constexpr qsizetype cache_bytes = 12 << 20;
 constexpr qreal radial_step_degrees = 5;
+constexpr std::chrono::milliseconds drawing_per_frame(6);
+
+std::chrono::nanoseconds s_drawing_time_left = drawing_per_frame;
 
 // The body of the picture and, for a partly filled one, its right end.
 class raster_node : public QSGNode {
@@ -75,6 +78,11 @@ void raster_item::invalidate()
     update();
 }
 
+void raster_item::begin_painting(bool time_limited)
+{
+    s_drawing_time_left = time_limited ? drawing_per_frame : std::chrono::nanoseconds::max();
+}
+
 void raster_item::geometryChange(const QRectF& now, const QRectF& before)
 {
     QQuickItem::geometryChange(now, before);
@@ -98,8 +106,15 @@ QSGNode* raster_item::updatePaintNode(QSGNode* old_node, UpdatePaintNodeData*)
     std::unique_ptr<raster_node> shown(static_cast<raster_node*>(old_node));
     if (blank)
         return nullptr;
-    if (std::exchange(m_stale, false) || !shown)
-        shown = std::make_unique<raster_node>(*window(), pixels(pixel_size));
+    if (m_stale || !shown) {
+        const QImage image = pixels(pixel_size);
+        m_stale = image.isNull();
+        if (m_stale) {
+            update();
+            return shown.release();
+        }
+        shown = std::make_unique<raster_node>(*window(), image);
+    }
     shown->show(m_radial ? 1 : m_fill, end_cap(), pixels_per_unit);
     return shown.release();
 }
@@ -112,7 +127,10 @@ QImage raster_item::pixels(QSize pixel_size) const
     const QByteArray key = look() + key_of(pixel_size, size(), degrees);
     if (const QImage* known = cache.object(key))
         return *known;
+    if (s_drawing_time_left.count() <= 0)
+        return {};
 
+    const auto began = std::chrono::steady_clock::now();
     QImage image(pixel_size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);
@@ -122,6 +140,7 @@ QImage raster_item::pixels(QSize pixel_size) const
         painter.setClipPath(sector(boundingRect(), degrees));
     draw(painter);
     painter.end();
+    s_drawing_time_left -= std::chrono::steady_clock::now() - began;
 
     cache.insert(key, new QImage(image), image.sizeInBytes());
     return image;

@@ -20,6 +20,9 @@ public:
 
     void invalidate();
 
+    // Drawing that a painted frame has no more time for is left to the next one. A screenshot lifts that limit.
+    static void begin_painting(bool time_limited);
+
 Q_SIGNALS:
     void fillChanged();
     void lookChanged();
@@ -44,6 +47,7 @@ protected:
     void itemChange(ItemChange change, const ItemChangeData& data) override;
 
 private:
+    // Null when it would have to be drawn and the frame has no time left.
     QImage pixels(QSize size) const;
 
     qreal m_fill = 1;

@@ -131,6 +131,7 @@ void stage::run_frame(double seconds)
 {
     scene_graph& graph = scene_graph::instance();
     clock::begin_frame(seconds);
+    raster_item::begin_painting(/*time_limited=*/true);
     pointer_dispatch::instance().deliver();
     service_calls::deliver();
     graph.run_start_hooks();
@@ -178,8 +179,14 @@ void stage::resize(QSize size)
     fit_canvas();
 }
 
-QImage stage::paint()
+void stage::paint()
 {
+    m_window->grabWindow();
+}
+
+QImage stage::screenshot()
+{
+    raster_item::begin_painting(/*time_limited=*/false);
     return m_window->grabWindow();
 }
 

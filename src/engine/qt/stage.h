@@ -33,8 +33,9 @@ public:
 
     void resize(QSize size);
 
-    // Paints everything afresh.
-    QImage paint();
+    // Both repaint the whole window. A screenshot also waits for every picture to be drawn.
+    void paint();
+    QImage screenshot();
 
     QQuickWindow& window() { return *m_window; }
     QQmlEngine& qml() { return *m_qml; }
