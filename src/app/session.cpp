@@ -56,12 +56,14 @@ void session::connect_to_backend(const session_options& options)
     if (!options.server_url.empty())
         return platform::connect(options.server_url);
 
-    m_backend = std::make_unique<backend::server>(backend::server_options{
+    const backend::server_options embedded{
         .data_folder = options.data_folder / "backend",
         .config_file = options.config_file,
         .clock = device_time_since_1970,
-    });
+    };
+    m_backend = std::make_unique<backend::server>(embedded);
     platform::connect(m_backend->url());
+    platform::services().mail_folder = std::filesystem::absolute(embedded.outbox());
     engine::device::override_reachability(true);
 }
 

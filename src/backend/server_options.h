@@ -29,6 +29,8 @@ struct server_options {
     std::string sendmail;     // Empty: mail lands in `outbox/` in the data folder.
     std::filesystem::path tls_certificate;
     std::filesystem::path tls_key;
+
+    std::filesystem::path outbox() const { return data_folder / "outbox"; }
 };
 
 } // namespace backend

@@ -151,6 +151,7 @@ TEST_F(server_contract, odd_http_gets_exactly_one_answer)
         {post + "Content-Length: 10\r\n\r\ncut", 400},
         {post + "Transfer-Encoding: chunked\r\n\r\n5\r\ncut", 400},
         {post + "Transfer-Encoding: chunked\r\n\r\nzz\r\n" + hidden, 400},
+        {post + "Transfer-Encoding: chunked\r\n\r\n2\r\n{}overrun\r\n" + hidden, 400},
         {post + "Content-Encoding: gzip\r\nContent-Length: 4\r\n\r\njunk", 400},
         {post + "Endless: " + std::string(mebibyte, 'a'), 400},
         {"GET /" + std::string(9000, 'a') + " HTTP/1.1\r\n\r\n", 414},

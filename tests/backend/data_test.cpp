@@ -128,6 +128,29 @@ TEST_F(server_contract, events_are_stored_in_order_with_their_parameters)
     EXPECT_THAT(first_row(event + "2"), ElementsAre("", "attribution", "c", "{}"));
 }
 
+TEST_F(server_contract, an_upload_that_races_the_accounts_deletion_is_told_that_it_is_signed_out)
+{
+    constexpr int devices = 8;
+    auto owner = signed_up("ada@example.com");
+    std::latch all_under_way(devices);
+    const auto upload_until_refused = [&] {
+        api_client device(server.url());
+        device.token = owner.token;
+        const auto upload = [&] { return device.send("PUT", owner.document_path(), "{}").status; };
+        int status = upload();
+        all_under_way.count_down();
+        while (status == 200)
+            status = upload();
+        EXPECT_EQ(status, 401);
+    };
+
+    std::vector<std::jthread> uploaders;
+    for (int i = 0; i < devices; ++i)
+        uploaders.emplace_back(upload_until_refused);
+    all_under_way.wait();
+    EXPECT_EQ(owner.send("DELETE", "/auth/account").status, 200);
+}
+
 TEST_F(server_contract, a_kill_during_uploads_loses_none_that_was_acknowledged)
 {
     constexpr int players = 6;

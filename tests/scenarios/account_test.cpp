@@ -29,18 +29,11 @@ const std::string chooser = "choose_cloud_save_data_source_popup";
 constexpr int phone_serum = 111;
 constexpr int tablet_serum = 222;
 
-// Taps, and lets the calls and animations that follow come to an end.
-void press(driver& player, const std::string& path)
-{
-    player.tap(path);
-    player.wait(0.5);
-}
-
 void open_account(driver& player)
 {
     if (!player.shows("settings_controller"))
-        press(player, "m_menu_button");
-    press(player, "settings_controller/m_account");
+        player.press("m_menu_button");
+    player.press("settings_controller/m_account");
 }
 
 void fill_in(driver& player, const std::string& window, const std::string& address, const std::string& secret)
@@ -53,13 +46,13 @@ void sign_in(driver& player, const std::string& secret = password)
 {
     open_account(player);
     fill_in(player, "enter_account_popup", email, secret);
-    press(player, "m_sign_in_button");
+    player.press("m_sign_in_button");
 }
 
 void fill_in_sign_up(driver& player)
 {
     open_account(player);
-    press(player, "enter_account_popup/m_sign_up_button");
+    player.press("enter_account_popup/m_sign_up_button");
     fill_in(player, "create_account_popup", email, password);
 }
 
@@ -67,13 +60,13 @@ void fill_in_sign_up(driver& player)
 void sign_up(driver& player)
 {
     fill_in_sign_up(player);
-    press(player, "create_account_popup/m_sign_up_button");
+    player.press("create_account_popup/m_sign_up_button");
 }
 
 void dismiss_message(driver& player, std::string_view key)
 {
     EXPECT_EQ(player.text("common_congrats/m_message"), localize(key));
-    press(player, "common_congrats/m_message");
+    player.press("common_congrats/m_message");
 }
 
 // Taps, lets that many requests through, and cuts the network for those that follow.
@@ -171,13 +164,13 @@ TEST_P(account_with_compression, each_copy_can_be_chosen_in_turn)
         EXPECT_THAT(player.text("m_local_data_text"), HasSubstr("Super Serum: 222\nWorlds count: 1\n"));
         support::shot(player, chooser);
 
-        press(player, "m_use_local_button");
+        player.press("m_use_local_button");
         support::shot(player, "choose_local_data_popup");
-        press(player, "choose_local_data_popup/m_close_button");
+        player.press("choose_local_data_popup/m_close_button");
         EXPECT_EQ(cloud_serum(), phone_serum);
 
-        press(player, "m_use_local_button");
-        press(player, "m_use_button");
+        player.press("m_use_local_button");
+        player.press("m_use_button");
         EXPECT_FALSE(player.shows(chooser));
         EXPECT_TRUE(stored_record(player).cloud_save_data.enabled);
     });
@@ -186,7 +179,7 @@ TEST_P(account_with_compression, each_copy_can_be_chosen_in_turn)
     laptop.options.server = m_server.url();
     laptop.play([](driver& player) {
         sign_in(player);
-        press(player, "m_use_cloud_button");
+        player.press("m_use_cloud_button");
         support::shot(player, "restart_app_required_popup");
         player.tap("restart_app_required_popup/m_ok_button");
         EXPECT_TRUE(player.has_ended());
@@ -214,7 +207,7 @@ TEST_F(account, the_forms_show_each_error_line)
         open_account(player);
         support::shot(player, "enter_account_popup");
         EXPECT_TRUE(player.find("m_email_input_field").flag("activeFocus"));
-        press(player, "m_sign_in_button");
+        player.press("m_sign_in_button");
         expect_line("m_email_error_text", "EMAIL_IS_EMPTY");
         expect_line("m_password_error_text", "PASSWORD_IS_EMPTY");
         support::shot(player, "enter_account_popup_errors");
@@ -234,7 +227,7 @@ TEST_F(account, the_forms_show_each_error_line)
         press_and_lose_network(player, "m_sign_in_button", 0);
         expect_line("m_other_errors_text", "SIGN_IN_FAILED_MESSAGE");
 
-        press(player, "enter_account_popup/m_sign_up_button");
+        player.press("enter_account_popup/m_sign_up_button");
         send("create_account_popup", "bo@example.com", "short");
         expect_line("m_password_error_text", "PASSWORD_INCORRECT");
         send("create_account_popup", email, password);
@@ -243,7 +236,7 @@ TEST_F(account, the_forms_show_each_error_line)
         press_and_lose_network(player, "m_sign_up_button", 0);
         expect_line("m_other_errors_text", "SIGN_UP_FAILED_MESSAGE");
 
-        press(player, "create_account_popup/m_close_button");
+        player.press("create_account_popup/m_close_button");
         open_account(player);
         EXPECT_EQ(player.text("m_password_input_field"), "");
         EXPECT_FALSE(player.shows("m_other_errors_text"));
@@ -255,19 +248,20 @@ TEST_F(account, a_password_reset_lets_one_device_in_and_signs_the_other_out)
     sign_up_on_phone();
     m_tablet.play([&](driver& player) {
         open_account(player);
-        press(player, "m_forgot_password_button");
+        player.press("m_forgot_password_button");
         player.type("forgot_password_popup/m_email_input_field", email);
         support::shot(player, "forgot_password_popup");
         press_and_lose_network(player, "m_reset_password_button", 0);
         EXPECT_EQ(player.text("m_other_errors_text"), localize("RESET_PASSWORD_FAILED_MESSAGE"));
-        press(player, "m_reset_password_button");
+        player.press("m_reset_password_button");
         support::shot(player, "post_password_reset_popup");
-        press(player, "post_password_reset_popup/m_ok_button");
+        EXPECT_FALSE(player.shows("m_mail_folder_text"));
+        player.press("post_password_reset_popup/m_ok_button");
 
         const std::string form = "token=" + support::reset_token_in(m_server.mails().at(0)) + "&password=brand-new-one";
         ASSERT_EQ(support::api_client(m_server.url()).send("POST", "/auth/reset", form).status, 200);
         fill_in(player, "enter_account_popup", email, "brand-new-one");
-        press(player, "m_sign_in_button");
+        player.press("m_sign_in_button");
         EXPECT_TRUE(player.shows(chooser));
     });
     m_phone.play([](driver& player) {
@@ -277,13 +271,28 @@ TEST_F(account, a_password_reset_lets_one_device_in_and_signs_the_other_out)
     });
 }
 
+TEST(password_reset, names_the_folder_in_which_the_embedded_backend_leaves_the_mail)
+{
+    support::play([](driver& player) {
+        sign_up(player);
+        player.press("account_popup/m_close_button");
+        cloud_services::sign_out();
+        open_account(player);
+        player.press("m_forgot_password_button");
+        player.type("forgot_password_popup/m_email_input_field", email + '\n');
+        player.wait(1);
+        support::shot(player, "post_password_reset_popup_embedded");
+        EXPECT_FALSE(std::filesystem::is_empty(player.text("m_mail_folder_text")));
+    });
+}
+
 TEST_F(account, logging_out_wipes_the_record_only_once_the_cloud_has_it)
 {
     m_phone.play([&](driver& player) {
         sign_up(player);
         support::shot(player, "account_popup");
         earn_serum(phone_serum);
-        press(player, "account_popup/m_log_out_button");
+        player.press("account_popup/m_log_out_button");
         support::shot(player, "log_out_account_popup");
 
         press_and_lose_network(player, "log_out_account_popup/m_log_out_button", 0);
@@ -292,7 +301,7 @@ TEST_F(account, logging_out_wipes_the_record_only_once_the_cloud_has_it)
         EXPECT_TRUE(cloud_services::is_signed_in_with_email());
         EXPECT_EQ(stored_record(player).common.reality_crystals, phone_serum);
 
-        press(player, "log_out_account_popup/m_log_out_button");
+        player.press("log_out_account_popup/m_log_out_button");
         player.tap("restart_app_required_popup/m_ok_button");
         EXPECT_EQ(player.stored(), "");
     });
@@ -310,14 +319,14 @@ TEST_F(account, deleting_it_signs_out_both_devices_and_keeps_both_games)
     sign_up_on_phone();
     m_tablet.play([](driver& player) {
         sign_in(player);
-        press(player, "m_use_local_button");
-        press(player, "m_use_button");
+        player.press("m_use_local_button");
+        player.press("m_use_button");
         open_account(player);
-        press(player, "m_delete_button");
+        player.press("m_delete_button");
         support::shot(player, "account_deletion_popup");
-        press(player, "m_delete_account_button");
+        player.press("m_delete_account_button");
         support::shot(player, "account_was_deleted_popup");
-        press(player, "account_was_deleted_popup/m_ok_button");
+        player.press("account_was_deleted_popup/m_ok_button");
         EXPECT_FALSE(player.shows("account_popup"));
 
         earn_serum(tablet_serum);
@@ -336,16 +345,16 @@ TEST(account_deletion, asks_for_a_recent_sign_in_and_then_goes_through)
 {
     support::play([](driver& player) {
         const auto delete_account = [&] {
-            press(player, "m_delete_button");
-            press(player, "m_delete_account_button");
+            player.press("m_delete_button");
+            player.press("m_delete_account_button");
         };
         sign_up(player);
         player.wait(301);
         delete_account();
         support::shot(player, "recent_login_required_popup");
-        press(player, "recent_login_required_popup/m_ok_button");
+        player.press("recent_login_required_popup/m_ok_button");
         fill_in(player, "enter_account_popup", email, password);
-        press(player, "m_sign_in_button");
+        player.press("m_sign_in_button");
         EXPECT_TRUE(stored_record(player).cloud_save_data.enabled);
         EXPECT_TRUE(application::instance().save_data_listeing);
 
@@ -372,7 +381,7 @@ TEST_F(account, nothing_is_uploaded_before_the_player_has_chosen)
         open_account(player);
         support::shot(player, "account_popup_cloud_off");
         EXPECT_FALSE(player.shows("m_save_button"));
-        press(player, "account_popup/m_log_out_button");
+        player.press("account_popup/m_log_out_button");
         EXPECT_FALSE(cloud_services::is_signed_in());
         EXPECT_EQ(stored_record(player).common.reality_crystals, tablet_serum);
     });
@@ -394,14 +403,14 @@ TEST_F(account, a_cloud_copy_that_cannot_be_used_leaves_the_chooser_usable)
             steps(player);
             EXPECT_EQ(stored_record(player).common.reality_crystals, tablet_serum);
             EXPECT_TRUE(application::instance().saving_allowed);
-            press(player, "m_use_local_button");
-            press(player, "m_use_button");
+            player.press("m_use_local_button");
+            player.press("m_use_button");
         });
         EXPECT_EQ(cloud_serum(), tablet_serum);
     };
     const auto refused_with = [](std::string_view key) {
         return [key](driver& player) {
-            press(player, "m_use_cloud_button");
+            player.press("m_use_cloud_button");
             dismiss_message(player, key);
         };
     };
@@ -435,11 +444,11 @@ TEST_F(account, a_failed_download_is_not_taken_for_a_missing_copy)
         open_account(player);
         press_and_lose_network(player, "m_enable_cloud_saving_button", 0);
         dismiss_message(player, "CLOUD_DOWNLOAD_FAILED");
-        press(player, "m_enable_cloud_saving_button");
+        player.press("m_enable_cloud_saving_button");
         EXPECT_TRUE(player.shows(chooser));
         EXPECT_EQ(cloud_serum(), phone_serum);
 
-        press(player, "m_use_local_button");
+        player.press("m_use_local_button");
         press_and_lose_network(player, "m_use_button", 1);
         dismiss_message(player, "CLOUD_UPLOAD_FAILED");
         EXPECT_EQ(cloud_serum(), phone_serum);
@@ -457,9 +466,28 @@ TEST_F(account, a_failed_first_upload_is_reported_and_can_be_made_up_for)
         player.wait(10);
         press_and_lose_network(player, "m_save_button", 0);
         dismiss_message(player, "CLOUD_UPLOAD_FAILED");
-        press(player, "m_save_button");
+        player.press("m_save_button");
         EXPECT_EQ(cloud_serum(), phone_serum);
     });
+}
+
+TEST_F(account, the_next_launch_makes_up_for_a_failed_first_upload)
+{
+    m_phone.play([](driver& player) {
+        earn_serum(phone_serum);
+        fill_in_sign_up(player);
+        press_and_lose_network(player, "create_account_popup/m_sign_up_button", 2);
+        dismiss_message(player, "CLOUD_UPLOAD_FAILED");
+    });
+    m_phone.play([&](driver& player) {
+        player.wait(10);
+        EXPECT_TRUE(cloud_services::is_signed_in_with_email());
+        EXPECT_EQ(cloud_serum(), phone_serum);
+    });
+
+    auto other_device = owner();
+    other_device.send("DELETE", other_device.document_path());
+    m_phone.play([](driver&) { EXPECT_FALSE(cloud_services::is_signed_in()) << "a deleted copy stays deleted"; });
 }
 
 TEST_F(account, a_deletion_that_loses_the_network_says_so_and_saving_goes_on)
@@ -467,7 +495,7 @@ TEST_F(account, a_deletion_that_loses_the_network_says_so_and_saving_goes_on)
     sign_up_on_phone();
     m_phone.play([&](driver& player) {
         open_account(player);
-        press(player, "m_delete_button");
+        player.press("m_delete_button");
         press_and_lose_network(player, "m_delete_account_button", 0);
         EXPECT_TRUE(player.shows("recent_login_required_popup"));
         EXPECT_EQ(cloud_serum(), phone_serum);
@@ -498,9 +526,9 @@ TEST_F(account, logging_out_of_an_account_that_is_gone_keeps_the_record)
     sign_up_on_phone();
     m_phone.play([&](driver& player) {
         open_account(player);
-        press(player, "account_popup/m_log_out_button");
+        player.press("account_popup/m_log_out_button");
         owner().send("DELETE", "/auth/account");
-        press(player, "log_out_account_popup/m_log_out_button");
+        player.press("log_out_account_popup/m_log_out_button");
         dismiss_message(player, "CLOUD_UPLOAD_FAILED");
         EXPECT_FALSE(player.shows("account_popup"));
         EXPECT_EQ(stored_record(player).common.reality_crystals, phone_serum);
@@ -516,8 +544,8 @@ TEST_F(account, the_chooser_forgets_its_last_opening)
     m_tablet.play([](driver& player) {
         game::common().crystals = 3'000'000'000;
         sign_in(player);
-        press(player, "m_use_local_button");
-        press(player, "m_use_button");
+        player.press("m_use_local_button");
+        player.press("m_use_button");
 
         cloud_services::sign_out();
         sign_in(player);
@@ -533,11 +561,11 @@ TEST(fence, swallows_taps_for_as_long_as_it_lives)
     support::play([](driver& player) {
         {
             const scoped_fence fence(localize("PLEASE_WAIT"));
-            press(player, "m_menu_button");
+            player.press("m_menu_button");
             support::shot(player, "fence_controller");
             EXPECT_FALSE(player.shows("settings_controller"));
         }
-        press(player, "m_menu_button");
+        player.press("m_menu_button");
         EXPECT_TRUE(player.shows("settings_controller"));
     });
 }

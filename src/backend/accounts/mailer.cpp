@@ -28,7 +28,7 @@ void unblock_signals()
 mailer::mailer(const server_options& options)
     : m_sender("no-reply@" + QUrl(QString::fromStdString(options.public_url)).host().toStdString()),
       m_sendmail(options.sendmail),
-      m_outbox(options.data_folder / "outbox"),
+      m_outbox(options.outbox()),
       m_clock(options.clock)
 {
     if (m_sendmail.empty())

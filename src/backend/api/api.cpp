@@ -97,14 +97,25 @@ const api::route& api::find_route(const request& asked)
 response api::answer(const request& asked)
 {
     try {
-        const route& matched = find_route(asked);
-        return (this->*matched.handle)({asked, authorize(matched, asked)});
+        return follow(find_route(asked), asked);
     } catch (const failure& refusal) {
         const bool is_read_by_player = asked.path == reset_path && asked.accepts_html;
         return is_read_by_player ? reset_page::refused(refusal) : response::error(refusal.code(), refusal.what());
     } catch (const std::exception& fault) {
         log(fault.what());
         return response::error(status::internal_error, "The server could not complete the request");
+    }
+}
+
+response api::follow(const route& matched, const request& asked)
+{
+    const call current{asked, authorize(matched, asked)};
+    try {
+        return (this->*matched.handle)(current);
+    } catch (const std::exception&) {
+        // The account may have been deleted meanwhile, and then that is the reason to give.
+        authorize(matched, asked);
+        throw;
     }
 }
 

@@ -37,6 +37,7 @@ private:
     };
 
     static const route& find_route(const request& asked);
+    response follow(const route& matched, const request& asked);
     session authorize(const route& matched, const request& asked);
 
     response health(const call&);

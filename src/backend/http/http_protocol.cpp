@@ -13,6 +13,7 @@ constexpr std::size_t max_encoded_body_size = 8 * http_protocol::max_body_size;
 
 // Whether the request on this thread was read to its end. If not, what follows it on the stream is not a request.
 thread_local bool request_consumed = false;
+thread_local const limited_stream* request_stream = nullptr;
 
 // Turns off what the library would otherwise do on a client's say-so: ranges, costly compression, multipart parsing,
 // and waiting for the connection's end when a request announces no body.
@@ -33,6 +34,12 @@ bool has_clear_length(const httplib::Request& raw)
         return length == "0" && strcasecmp(raw.get_header_value("Transfer-Encoding").c_str(), "chunked") == 0;
     return raw.get_header_value_count("Content-Length") == 1 &&
            length.find_first_not_of("0123456789") == std::string::npos;
+}
+
+// The library takes a chunk that overruns its announced size for the body's end.
+bool has_broken_chunk(const httplib::Request& raw)
+{
+    return raw.has_header("Transfer-Encoding") && !request_stream->has_just_read_blank_line();
 }
 
 bool announces_too_much(const httplib::Request& raw)
@@ -132,6 +139,7 @@ bool http_protocol::exchange(byte_stream& stream)
         limited.allow(max_encoded_body_size);
     };
 
+    request_stream = &limited;
     request_consumed = false;
     bool client_closes = false;
     const bool answered = process_request(limited, false, client_closes, after_head) && limited.flush();
@@ -143,12 +151,13 @@ response http_protocol::answer_with_body(const httplib::Request& raw, const http
     // Counted here, after unchunking and decompression, where the library's own limit does not look.
     std::string body;
     bool overflowed = false;
-    request_consumed = read_body([&](const char* data, std::size_t size) {
+    const bool was_read = read_body([&](const char* data, std::size_t size) {
         overflowed = body.size() + size > max_body_size;
         if (!overflowed)
             body.append(data, size);
         return !overflowed;
     });
+    request_consumed = was_read && !has_broken_chunk(raw);
     if (overflowed)
         return too_large();
     return request_consumed ? m_handler(translate(raw, std::move(body))) : malformed();

@@ -17,6 +17,7 @@ public:
     limited_stream(byte_stream& inner, std::size_t allowance) : m_inner(inner), m_allowance(allowance) {}
 
     void allow(std::size_t allowance) { m_allowance = allowance; }
+    bool has_just_read_blank_line() const { return m_last_read == blank_line; }
     bool flush() { return m_output.empty() || m_inner.write(std::exchange(m_output, {})); }
 
     ssize_t read(char* data, std::size_t size) override
@@ -26,6 +27,7 @@ public:
             return -1;
         const std::size_t count = m_inner.read({data, std::min(size, m_allowance)});
         m_allowance -= count;
+        remember_end_of({data, count});
         return count == 0 ? -1 : static_cast<ssize_t>(count);
     }
 
@@ -42,8 +44,17 @@ public:
     socket_t socket() const override { return INVALID_SOCKET; }
 
 private:
+    static constexpr std::string_view blank_line = "\r\n\r\n";
+
+    void remember_end_of(std::string_view bytes)
+    {
+        m_last_read += bytes.substr(bytes.size() - std::min(bytes.size(), blank_line.size()));
+        m_last_read.erase(0, m_last_read.size() - std::min(m_last_read.size(), blank_line.size()));
+    }
+
     byte_stream& m_inner;
     std::size_t m_allowance;
+    std::string m_last_read;
     std::string m_output;
 };
 

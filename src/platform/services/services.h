@@ -33,6 +33,9 @@ struct service_set {
     std::shared_ptr<social_sdk> social;
     std::shared_ptr<game_services> games;
     std::shared_ptr<store_service> store;
+
+    // Where the backend files mail that it cannot send. Empty when mail reaches the player's mailbox.
+    std::string mail_folder;
 };
 
 // Without a connection every call that needs the server fails.

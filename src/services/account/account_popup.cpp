@@ -11,8 +11,6 @@
 #include "services/account/log_out_account_popup.h"
 #include "services/cloud/cloud_services.h"
 
-#include <fmt/core.h>
-
 namespace mollarks {
 
 ENGINE_COMPONENT(account_popup);
@@ -35,7 +33,7 @@ void account_popup::refresh() const
     if (state.enabled) {
         const auto since_sync = network_time::instance().get_time() - state.last_sync_time;
         const std::string time = helpers::to_string_dhms(since_sync, 2, /*short_names=*/true);
-        m_synced_time_text.set_text(fmt::format(fmt::runtime(localization::localize("SYNCED_X_AGO")), time));
+        m_synced_time_text.set_text(localization::format("SYNCED_X_AGO", time));
     }
     m_synced_time_text.set_active(state.enabled);
     m_cloud_save_is_disabled_holder.set_active(!state.enabled);

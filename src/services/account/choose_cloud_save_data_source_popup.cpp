@@ -10,6 +10,7 @@
 #include "services/account/restart_app_required_popup.h"
 #include "services/cloud/cloud_save_document.h"
 #include "services/cloud/cloud_services.h"
+#include "services/cloud/first_upload.h"
 
 #include <fmt/core.h>
 
@@ -26,6 +27,7 @@ std::string summary(std::int64_t golden_coins, std::int64_t energy_coins, std::i
 void mark_as_synced(save_data& record)
 {
     record.cloud_save_data = {.enabled = true, .last_sync_time = network_time::instance().get_time()};
+    first_upload::mark_as_done();
 }
 
 } // namespace

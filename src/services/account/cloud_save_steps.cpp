@@ -4,6 +4,7 @@
 #include "core/game.h"
 #include "framework/popups/popups2.h"
 #include "framework/popups/scoped_fence.h"
+#include "services/cloud/first_upload.h"
 
 namespace mollarks::cloud_save_steps {
 
@@ -23,6 +24,7 @@ routine switch_on(engine::pending<outcome> result)
         result.set({.copy = download.value().value()});
     } else {
         game::record().cloud_save_data.enabled = true;
+        first_upload::mark_as_owed();
         game::save();
         co_await upload(/*allow_creation=*/true);
         result.set({.switched_on = true});

@@ -9,14 +9,15 @@ class notice_window : public dismissible_window {
 public:
     using dismissible_window::dismissible_window;
 
-private:
-    virtual void on_ok() { dismiss(); }
-    bool background_dismisses() const override { return false; }
-
+protected:
     void prepare() override
     {
         bind_with_pause(m_ok_button, [this] { on_ok(); });
     }
+
+private:
+    virtual void on_ok() { dismiss(); }
+    bool background_dismisses() const override { return false; }
 
     const engine::button m_ok_button = child("m_ok_button");
 };

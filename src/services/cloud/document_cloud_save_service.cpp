@@ -7,6 +7,7 @@
 #include "platform/services/services.h"
 #include "services/cloud/cloud_save_document.h"
 #include "services/cloud/cloud_services.h"
+#include "services/cloud/first_upload.h"
 
 namespace mollarks {
 namespace {
@@ -33,8 +34,10 @@ void write_document(save_data& record, const std::string& user_id, platform::com
     documents().write(path_of(user_id), cloud_save_document::write(record, compressed),
                       [done = std::move(done)](const platform::result<>& written) {
                           debug::log(fmt::format("saved to server: {}", written.ok()));
-                          if (written.ok())
+                          if (written.ok()) {
+                              first_upload::mark_as_done();
                               game::save();
+                          }
                           done(written);
                       });
 }
