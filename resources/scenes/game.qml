@@ -51,8 +51,6 @@ Item {
         anchors.fill: parent
 
         Template { objectName: "m_common_congrats"; source: "prefabs/dialogs/common_congrats" }
-        Template { objectName: "m_not_enough_crystals"; source: "prefabs/info/dormant/not_enough_crystals" }
-        Template { objectName: "m_equivalent_congrats"; source: "prefabs/info/dormant/equivalent_congrats" }
         Template { objectName: "m_log_controller"; source: "prefabs/dialogs/log_controller" }
         Template { objectName: "m_wait_internet_connection"; source: "prefabs/dialogs/wait_internet_connection" }
         Template { objectName: "m_thanks_for_purchasing"; source: "prefabs/store/thanks_for_purchasing" }
@@ -90,12 +88,11 @@ Item {
             Instance { objectName: "m_profit_boost_controller_old"; source: "prefabs/boosts/profit_boost_controller_old" }
             Instance { objectName: "m_profit_boost_controller"; source: "prefabs/boosts/profit_boost_controller" }
             Instance { objectName: "m_disaster_boost_controller"; source: "prefabs/boosts/disaster_boost_controller" }
-            Instance { objectName: "m_speed_boost_for_crystals_controller"; source: "prefabs/boosts/dormant/speed_boost_for_crystals_controller" }
-            Instance { objectName: "m_profit_boost_for_crystals_controller"; source: "prefabs/boosts/dormant/profit_boost_for_crystals_controller" }
 
             // Time travel, worlds and crystals
             Instance { objectName: "m_using_time_stone_controller"; source: "prefabs/time_travel/using_time_stone_controller" }
             Instance { objectName: "m_watch_before_dark_energy_controller"; source: "prefabs/time_travel/watch_before_dark_energy_controller" }
+            Instance { objectName: "m_dark_energy_congrats_controller"; source: "prefabs/dialogs/common_energy_congrats" }
             Instance { objectName: "m_time_travel_animation"; source: "prefabs/time_travel/time_travel_animation" }
             Instance { objectName: "m_energy_concentrator_controller"; source: "prefabs/converters/energy_concentrator_controller" }
             Instance { objectName: "m_reality_crystals_creator_controller"; source: "prefabs/converters/reality_crystals_creator_controller" }
@@ -108,9 +105,6 @@ Item {
 
             // Menu, settings and information
             Instance { objectName: "m_menu_controller"; source: "prefabs/menu/menu_controller" }
-            Instance { objectName: "m_permanent_multiplier_info_controller"; source: "prefabs/info/dormant/permanent_multiplier_info_controller" }
-            Instance { objectName: "m_power_crystal_info_controller"; source: "prefabs/info/dormant/power_crystal_info_controller" }
-            Instance { objectName: "m_reality_crystal_info_controller"; source: "prefabs/info/dormant/reality_crystal_info_controller" }
             Instance { objectName: "m_energy_info_controller"; source: "prefabs/info/energy_info_controller" }
             Instance { objectName: "m_equivalent_controller"; source: "prefabs/info/equivalent_controller" }
             Instance { objectName: "m_cheats_controller"; source: "prefabs/cheats/cheats_controller" }
@@ -133,6 +127,13 @@ Item {
             Instance { objectName: "m_recent_login_required_popup"; source: "prefabs/account/recent_login_required_popup" }
             Instance { objectName: "m_restart_app_required_popup"; source: "prefabs/account/restart_app_required_popup" }
             Instance { objectName: "m_account_deleted_restart_app_popup"; source: "prefabs/account/account_deleted_restart_app_popup" }
+
+            // Nothing opens these, so they are neither compiled nor built until they are cloned.
+            Template { objectName: "m_speed_boost_for_crystals_controller"; source: "prefabs/boosts/dormant/speed_boost_for_crystals_controller" }
+            Template { objectName: "m_profit_boost_for_crystals_controller"; source: "prefabs/boosts/dormant/profit_boost_for_crystals_controller" }
+            Template { objectName: "m_permanent_multiplier_info_controller"; source: "prefabs/info/dormant/permanent_multiplier_info_controller" }
+            Template { objectName: "m_power_crystal_info_controller"; source: "prefabs/info/dormant/power_crystal_info_controller" }
+            Template { objectName: "m_reality_crystal_info_controller"; source: "prefabs/info/dormant/reality_crystal_info_controller" }
         }
         Item { objectName: "m_layer_1"; anchors.fill: parent }
     }

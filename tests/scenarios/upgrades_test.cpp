@@ -3,6 +3,7 @@
 #include "core/simulation/logic.h"
 #include "support/device.h"
 #include "support/resource_folder.h"
+#include "windows/upgrades/upgrade_table.h"
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
@@ -65,6 +66,31 @@ TEST(upgrades, the_list_shows_fifteen_and_refills_after_a_purchase_that_closing_
     device.play([](driver&) {
         EXPECT_THAT(game::world().actived_upgrades, ElementsAre(0));
         EXPECT_EQ(game::world().energy, 7);
+    });
+}
+
+TEST(upgrades, the_lists_are_whole_once_the_window_is_in_and_right_after_buying_all)
+{
+    support::play([](driver& player) {
+        constexpr double slide_seconds = 0.2;
+        game::world().fast_upgrade = true;
+        player.tap("m_villains_button");
+        player.wait(slide_seconds);
+        EXPECT_TRUE(player.shows("managers_controller/upgrade_item_controller[19]"));
+
+        game::world().energy = game::logic().m_all_energy_upgrades[30].m_price;
+        player.tap("m_upgrades_button");
+        player.wait(slide_seconds);
+        player.tap("m_energy_fast_activate/m_buy_button");
+        const std::vector<offer> left = upgrade_table::energy.offers();
+        ASSERT_GT(left.front().id, 15);
+        for (int index = 0; index < 15; ++index)
+            EXPECT_EQ(player.text(row(index, "m_name")), left[index].name);
+
+        game::world().energy = left[3].price;
+        player.wait(0.1);
+        player.tap(row(3));
+        EXPECT_EQ(game::world().actived_upgrades.back(), left[3].id) << "a reused row sells its new offer";
     });
 }
 
@@ -210,7 +236,7 @@ TEST(upgrades, prices_show_in_the_older_number_format_too)
     device.remote_settings["use_new_numbers_format"] = false;
     device.play([](driver& player) {
         open_upgrades(player);
-        EXPECT_FALSE(player.shows(row(14, "m_price_line")));
+        EXPECT_FALSE(player.shows(row(14, "m_number_line_ui_controller")));
         EXPECT_NE(player.text(row(14, "m_power")), "");
         support::shot(player, "upgrades_old_numbers");
     });

@@ -4,7 +4,7 @@ import Mollarks
 Sheet {
     component: "dark_energy_controller"
     title: "Time Travel"
-    subtitle: "Start over, stronger than before"
+    subtitle: "Start over, and bottle Dark Energy as Mutagen"
     picture: "art/pictures/mutagen_vat"
 
     component Figure: Well {

@@ -47,21 +47,16 @@ class main_character_controller;
 class managers_controller;
 class menu_controller;
 class milestones_list_controller;
-class permanent_multiplier_info_controller;
 class post_password_reset_popup;
-class power_crystal_info_controller;
 class profit_boost_controller;
 class profit_boost_controller_old;
-class profit_boost_for_crystals_controller;
 class rate_app_controller;
-class reality_crystal_info_controller;
 class recent_login_required_popup;
 class restart_app_required_popup;
 class reward_receive_controller;
 class settings_controller;
 class shop_controller;
 class sliding_window;
-class speed_boost_for_crystals_controller;
 class special_offer_controller;
 class time_warp_animation;
 class upgrades_controller;
@@ -155,10 +150,6 @@ public:
         child("m_profit_boost_controller_old");
     const engine::ref<profit_boost_controller> m_profit_boost_controller = child("m_profit_boost_controller");
     const engine::ref<disaster_boost_controller> m_disaster_boost_controller = child("m_disaster_boost_controller");
-    const engine::ref<speed_boost_for_crystals_controller> m_speed_boost_for_crystals_controller =
-        child("m_speed_boost_for_crystals_controller");
-    const engine::ref<profit_boost_for_crystals_controller> m_profit_boost_for_crystals_controller =
-        child("m_profit_boost_for_crystals_controller");
 
     // Time travel, worlds and crystals
     const engine::ref<class dark_energy_controller> m_dark_energy_controller = child("m_dark_energy_controller");
@@ -166,6 +157,7 @@ public:
         child("m_using_time_stone_controller");
     const engine::ref<class watch_before_dark_energy_controller> m_watch_before_dark_energy_controller =
         child("m_watch_before_dark_energy_controller");
+    const engine::ref<common_energy_congrats> m_dark_energy_congrats_controller = child("m_dark_energy_congrats_controller");
     const engine::ref<class time_travel_animation> m_time_travel_animation = child("m_time_travel_animation");
     const engine::node m_time_travel_fence = child("m_time_travel_fence");
     const engine::ref<class multiverse_controller> m_multiverse_controller = child("m_multiverse_controller");
@@ -185,12 +177,6 @@ public:
 
     // Menu, settings and information
     const engine::ref<menu_controller> m_menu_controller = child("m_menu_controller");
-    const engine::ref<permanent_multiplier_info_controller> m_permanent_multiplier_info_controller =
-        child("m_permanent_multiplier_info_controller");
-    const engine::ref<power_crystal_info_controller> m_power_crystal_info_controller =
-        child("m_power_crystal_info_controller");
-    const engine::ref<reality_crystal_info_controller> m_reality_crystal_info_controller =
-        child("m_reality_crystal_info_controller");
     const engine::ref<energy_info_controller> m_energy_info_controller = child("m_energy_info_controller");
     const engine::ref<equivalent_controller> m_equivalent_controller = child("m_equivalent_controller");
     const engine::ref<cheats_controller> m_cheats_controller = child("m_cheats_controller");
@@ -218,6 +204,13 @@ public:
     const engine::ref<restart_app_required_popup> m_restart_app_required_popup = child("m_restart_app_required_popup");
     const engine::ref<account_deleted_restart_app_popup> m_account_deleted_restart_app_popup =
         child("m_account_deleted_restart_app_popup");
+
+    // Nothing opens these, so they are not built with the scene.
+    const engine::prefab m_speed_boost_for_crystals_controller = child("m_speed_boost_for_crystals_controller");
+    const engine::prefab m_profit_boost_for_crystals_controller = child("m_profit_boost_for_crystals_controller");
+    const engine::prefab m_permanent_multiplier_info_controller = child("m_permanent_multiplier_info_controller");
+    const engine::prefab m_power_crystal_info_controller = child("m_power_crystal_info_controller");
+    const engine::prefab m_reality_crystal_info_controller = child("m_reality_crystal_info_controller");
 
 private:
     // The frame (disasters_controller.cpp)

@@ -155,8 +155,8 @@ void managers_controller::hire(const contract& offered)
 void managers_controller::on_update()
 {
     if (is_open()) {
-        m_energy_items.add_missing_row();
-        m_dark_energy_items.add_missing_row();
+        m_energy_items.add_missing_rows();
+        m_dark_energy_items.add_missing_rows();
     }
     if (m_timer.is_due())
         update();

@@ -104,8 +104,8 @@ routine dark_energy_controller::reset()
     co_await screen->m_time_travel_animation->show_and_wait();
     if (!has_bonus)
         arrive();
-    co_await screen->m_common_energy_congrats->show_and_wait(0, (m_travel.amount + m_travel.additional) *
-                                                                    logic::s_dark_energy_mult);
+    const double gained = m_travel.amount + m_travel.additional;
+    co_await screen->m_dark_energy_congrats_controller->show_and_wait(0, gained * logic::s_dark_energy_mult);
 }
 
 routine dark_energy_controller::offer_ad_bonus()

@@ -9,10 +9,10 @@ ENGINE_COMPONENT(tutorial_message_controller);
 
 routine tutorial_message_controller::show_and_wait()
 {
-    co_await appear();
-
     engine::pending<bool> confirmed;
     bind_with_click(m_ok_button, [confirmed] { confirmed.set(true); });
+    co_await appear();
+
     hand::instance->show(m_ok_button.child("m_hand_target"));
     co_await confirmed;
 

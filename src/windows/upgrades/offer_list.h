@@ -10,18 +10,18 @@ namespace mollarks {
 
 class upgrade_item_controller;
 
-// The rows of one `OfferPage`. They are made one per frame and kept while their offer stands, so that neither
-// opening a window nor buying from it makes a frame long.
+// The rows of one `OfferPage`. They are made a few per frame and reused after a purchase, so that neither opening a
+// window nor buying from it makes a frame long.
 class offer_list {
 public:
     // The rows' buttons are bound through the group.
     offer_list(const engine::prefab& row_template, subscriptions& group);
 
-    // Drops the rows of offers that are gone. The missing ones follow through `add_missing_row`.
+    // Rows whose offer is gone take the new offers. Any still missing follow through `add_missing_rows`.
     void assign(std::vector<offer> offers);
 
     // Call it once per frame while the window is open.
-    void add_missing_row();
+    void add_missing_rows();
 
     // Also scrolls back to the top.
     void clear();
@@ -33,13 +33,17 @@ private:
         engine::ref<upgrade_item_controller> item;
     };
 
-    void drop_stale_rows();
+    bool is_complete() const { return m_rows.size() == m_offers.size(); }
+    std::vector<row> take_stale_rows();
+    void show_next_offer(const engine::ref<upgrade_item_controller>& item);
+    void buy_from(const engine::node& item) const;
 
     engine::prefab m_row_template;
     engine::node m_empty_note;
     subscriptions& m_group;
     std::vector<offer> m_offers;
     std::vector<row> m_rows; // of the first offers, in their order
+    std::size_t m_frames_left = 0; // to make the missing rows in
 };
 
 } // namespace mollarks

@@ -27,7 +27,7 @@ void upgrade_item_controller::show(const offer& offered)
     update();
 }
 
-void upgrade_item_controller::set_price(double number, const std::string& icon) const
+void upgrade_item_controller::set_price(double number, const std::string& icon)
 {
     const bool new_format = game::config().use_new_numbers_format;
     m_number_line_ui_controller.set_active(new_format);
@@ -37,12 +37,13 @@ void upgrade_item_controller::set_price(double number, const std::string& icon) 
         show_price_in_old_format(number, icon);
 }
 
-void upgrade_item_controller::show_price_in_old_format(double number, const std::string& icon) const
+void upgrade_item_controller::show_price_in_old_format(double number, const std::string& icon)
 {
     const auto parts = helpers::get_number_and_power_of_10(number);
-    const engine::node price = m_old_price_template.clone();
-    engine::label(price.child("m_value")).set_text(icon + parts.number_str_with_10);
-    engine::label(price.child("m_power")).set_text(parts.power_str);
+    if (!m_old_price)
+        m_old_price = m_old_price_template.clone();
+    engine::label(m_old_price.child("m_value")).set_text(icon + parts.number_str_with_10);
+    engine::label(m_old_price.child("m_power")).set_text(parts.power_str);
 }
 
 bool upgrade_item_controller::can_buy() const

@@ -14,7 +14,7 @@ public:
     using component::component;
 
     void show(const offer& offered);
-    void set_price(double number, const std::string& icon) const;
+    void set_price(double number, const std::string& icon);
     void update() const { m_buy_button.set_interactable(can_buy()); }
     bool can_buy() const;
     bool IsTargetVisible() const;
@@ -24,13 +24,14 @@ public:
 
 private:
     void on_update() override;
-    void show_price_in_old_format(double number, const std::string& icon) const;
+    void show_price_in_old_format(double number, const std::string& icon);
 
     const engine::label m_name = child("m_name");
     const engine::label m_description = child("m_description");
     const engine::image m_icon = child("m_icon");
-    const engine::ref<number_line_ui_controller> m_number_line_ui_controller = child("m_price_line");
+    const engine::ref<number_line_ui_controller> m_number_line_ui_controller = child("m_number_line_ui_controller");
     const engine::prefab m_old_price_template = child("m_old_price_template");
+    engine::node m_old_price;
 
     double m_price = 0;
     bool m_is_dark_energy = false;

@@ -142,7 +142,7 @@ void upgrades_controller::buy_dark_energy_upgrade(const offer& upgrade)
                                      }));
 }
 
-// One row per frame, like the lists.
+// One row per frame, while the window slides in.
 routine upgrades_controller::build_crystals()
 {
     engine::scroll_list::around(m_reality_crystals_upgrade_item_template).scroll_to_top();
@@ -170,8 +170,8 @@ void upgrades_controller::destroy_items()
 void upgrades_controller::on_update()
 {
     if (is_open()) {
-        m_energy_items.add_missing_row();
-        m_dark_energy_items.add_missing_row();
+        m_energy_items.add_missing_rows();
+        m_dark_energy_items.add_missing_rows();
     }
     if (m_timer.is_due())
         update();
