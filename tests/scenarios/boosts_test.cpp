@@ -287,15 +287,15 @@ TEST(boost_for_crystals, is_free_once_a_day_and_the_speed_one_stops_with_the_all
 {
     support::play([](driver& player) {
         const disasters_controller& screen = *disasters_controller::instance;
-        const engine::ref<profit_boost_for_crystals_controller> profit_popup = screen.m_profit_boost_for_crystals_controller.clone();
-        use_boost_for_crystals(player, *profit_popup, profit_boost,
-                               "profit_boost_for_crystals");
+        const engine::ref<profit_boost_for_crystals_controller> profit_popup =
+            screen.m_profit_boost_for_crystals_controller.clone();
+        use_boost_for_crystals(player, *profit_popup, profit_boost, "profit_boost_for_crystals");
         player.press("profit_boost_for_crystals_controller/m_close_button");
 
         game::world().speed_multipliers_available = 2;
-        const engine::ref<speed_boost_for_crystals_controller> speed_popup = screen.m_speed_boost_for_crystals_controller.clone();
-        use_boost_for_crystals(player, *speed_popup, speed_boost,
-                               "speed_boost_for_crystals");
+        const engine::ref<speed_boost_for_crystals_controller> speed_popup =
+            screen.m_speed_boost_for_crystals_controller.clone();
+        use_boost_for_crystals(player, *speed_popup, speed_boost, "speed_boost_for_crystals");
         game::common().free_speed_boost_time = 0;
         player.wait(0.1);
         player.press("m_free_boost_button");

@@ -157,7 +157,8 @@ public:
         child("m_using_time_stone_controller");
     const engine::ref<class watch_before_dark_energy_controller> m_watch_before_dark_energy_controller =
         child("m_watch_before_dark_energy_controller");
-    const engine::ref<common_energy_congrats> m_dark_energy_congrats_controller = child("m_dark_energy_congrats_controller");
+    const engine::ref<common_energy_congrats> m_dark_energy_congrats_controller =
+        child("m_dark_energy_congrats_controller");
     const engine::ref<class time_travel_animation> m_time_travel_animation = child("m_time_travel_animation");
     const engine::node m_time_travel_fence = child("m_time_travel_fence");
     const engine::ref<class multiverse_controller> m_multiverse_controller = child("m_multiverse_controller");

@@ -42,7 +42,7 @@ private:
     engine::node m_empty_note;
     subscriptions& m_group;
     std::vector<offer> m_offers;
-    std::vector<row> m_rows; // of the first offers, in their order
+    std::vector<row> m_rows;       // of the first offers, in their order
     std::size_t m_frames_left = 0; // to make the missing rows in
 };
 

@@ -59,7 +59,8 @@ TEST(dormant_info_windows, explanations_give_way_to_the_window_that_they_offer)
 {
     support::play([](driver& player) {
         const auto screen = disasters_controller::instance;
-        const engine::ref<permanent_multiplier_info_controller> multiplier = screen->m_permanent_multiplier_info_controller.clone();
+        const engine::ref<permanent_multiplier_info_controller> multiplier =
+            screen->m_permanent_multiplier_info_controller.clone();
         const engine::ref<power_crystal_info_controller> power = screen->m_power_crystal_info_controller.clone();
         const engine::ref<reality_crystal_info_controller> reality = screen->m_reality_crystal_info_controller.clone();
         const auto follow = [&](routine showing, const std::string& name, const char* button, const std::string& goal) {
@@ -69,14 +70,12 @@ TEST(dormant_info_windows, explanations_give_way_to_the_window_that_they_offer)
             player.press(goal + "/m_close_button");
         };
 
-        follow(multiplier->show_and_wait(true),
-               "permanent_multiplier_info_controller", "m_shop_button", "shop_controller");
-        follow(power->show_and_wait(), "power_crystal_info_controller",
-               "m_create_button", "energy_concentrator_controller");
-        follow(power->show_and_wait(), "power_crystal_info_controller",
-               "m_upgrades_button", "upgrades_controller");
-        follow(reality->show_and_wait(), "reality_crystal_info_controller",
-               "m_create_button", "multiverse_controller");
+        follow(multiplier->show_and_wait(true), "permanent_multiplier_info_controller", "m_shop_button",
+               "shop_controller");
+        follow(power->show_and_wait(), "power_crystal_info_controller", "m_create_button",
+               "energy_concentrator_controller");
+        follow(power->show_and_wait(), "power_crystal_info_controller", "m_upgrades_button", "upgrades_controller");
+        follow(reality->show_and_wait(), "reality_crystal_info_controller", "m_create_button", "multiverse_controller");
     });
 }
 
