@@ -13,6 +13,7 @@
 
 #include <QFontDatabase>
 #include <QGuiApplication>
+#include <QThreadPool>
 
 namespace engine {
 namespace {
@@ -80,6 +81,8 @@ stage::stage(display kind, QSize size)
     : m_driver(std::make_unique<game_time_driver>()), m_reference_height(screen::design_resolution.y)
 {
     s_instance = this;
+    // The painter splits even small shapes across this pool, and waking many threads costs more than it saves.
+    QThreadPool::globalInstance()->setMaxThreadCount(1);
     use_built_in_font();
     templates::register_types();
     m_qml = std::make_unique<QQmlEngine>();
