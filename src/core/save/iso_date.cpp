@@ -27,6 +27,17 @@ std::string fraction_text(engine::ticks fraction)
     return text;
 }
 
+std::string zone_text(std::optional<minutes> zone)
+{
+    if (!zone)
+        return "";
+    if (*zone == 0min)
+        return "Z";
+    const hh_mm_ss offset(*zone);
+    return fmt::format("{}{:02}:{:02}", offset.is_negative() ? '-' : '+', offset.hours().count(),
+                       offset.minutes().count());
+}
+
 engine::ticks parse_fraction(std::string digits)
 {
     digits.resize(fraction_digits, '0');
@@ -35,22 +46,34 @@ engine::ticks parse_fraction(std::string digits)
 
 } // namespace
 
-std::string write(engine::date_time date)
+std::string write(const stored_date& date)
 {
-    date = within_calendar(date);
-    const auto midnight = floor<days>(date);
+    const auto local = within_calendar(within_calendar(date) + date.zone.value_or(0min));
+    const auto midnight = floor<days>(local);
     const year_month_day calendar(midnight);
-    const hh_mm_ss time(date - midnight);
+    const hh_mm_ss time(local - midnight);
     return fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}{}{}", int(calendar.year()), unsigned(calendar.month()),
                        unsigned(calendar.day()), time.hours().count(), time.minutes().count(), time.seconds().count(),
-                       fraction_text(time.subseconds()), date == engine::minimum_date ? "" : "Z");
+                       fraction_text(time.subseconds()), zone_text(date.zone));
 }
 
-std::optional<engine::date_time> read(const std::string& text)
+std::optional<stored_date> read(const std::string& text)
 {
-    enum group { year_at = 1, month_at, day_at, hour_at, minute_at, second_at, fraction_at, sign_at, zone_h, zone_m };
+    enum group {
+        year_at = 1,
+        month_at,
+        day_at,
+        hour_at,
+        minute_at,
+        second_at,
+        fraction_at,
+        zone_at,
+        sign_at,
+        zone_h,
+        zone_m
+    };
     static const std::regex form(R"((\d{4})-(\d\d)-(\d\d)T([01]\d|2[0-3]):([0-5]\d):([0-5]\d))"
-                                 R"((?:\.(\d+))?(?:Z|([+-])(\d\d):(\d\d))?)");
+                                 R"((?:\.(\d+))?(Z|([+-])([01]\d|2[0-3]):([0-5]\d))?)");
 
     std::smatch match;
     if (text.size() > longest_text || !std::regex_match(text, match, form))
@@ -63,7 +86,9 @@ std::optional<engine::date_time> read(const std::string& text)
 
     const auto time = hours(number(hour_at)) + minutes(number(minute_at)) + seconds(number(second_at));
     const auto zone = (hours(number(zone_h)) + minutes(number(zone_m))) * (match[sign_at] == "-" ? -1 : 1);
-    return within_calendar(sys_days(calendar) + time + parse_fraction(match[fraction_at]) - zone);
+    stored_date date = within_calendar(sys_days(calendar) + time + parse_fraction(match[fraction_at]) - zone);
+    date.zone = match[zone_at].matched ? std::optional(zone) : std::nullopt;
+    return date;
 }
 
 } // namespace mollarks::iso_date

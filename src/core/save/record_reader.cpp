@@ -76,7 +76,7 @@ private:
         field = m_value.is_null() ? "" : m_value.get<std::string>();
     }
 
-    void read(engine::date_time& field) const
+    void read(stored_date& field) const
     {
         const auto date = m_value.is_string() ? iso_date::read(m_value.get<std::string>()) : std::nullopt;
         require(date.has_value(), "a date");

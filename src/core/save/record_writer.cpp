@@ -56,7 +56,7 @@ private:
 
     void write(bool value) { m_text += value ? "true" : "false"; }
     void write(std::signed_integral auto value) { m_text += fmt::format_int(value).c_str(); }
-    void write(engine::date_time date) { write(iso_date::write(date)); }
+    void write(const stored_date& date) { write(iso_date::write(date)); }
 
     // JSON has no infinity and no NaN, and a record that holds one could not be loaded again.
     void write(double value) { write_real(std::isfinite(value) ? value : helpers::max_double_number); }
