@@ -3,6 +3,7 @@
 #include "backend/server.h"
 #include "engine/clock.h"
 #include "engine/device.h"
+#include "engine/log.h"
 #include "platform/data_folder.h"
 #include "platform/services/services.h"
 
@@ -61,10 +62,17 @@ void session::connect_to_backend(const session_options& options)
         .config_file = options.config_file,
         .clock = device_time_since_1970,
     };
-    m_backend = std::make_unique<backend::server>(embedded);
+    engine::device::override_reachability(true);
+    try {
+        m_backend = std::make_unique<backend::server>(embedded);
+    } catch (const std::exception& failure) {
+        // The record does not live in the backend, so a damaged database or a full disk need not end the game.
+        engine::log::warning(std::string("Playing without accounts, since the backend cannot start: ") +
+                             failure.what());
+        return;
+    }
     platform::connect(m_backend->url());
     platform::services().mail_folder = std::filesystem::absolute(embedded.outbox());
-    engine::device::override_reachability(true);
 }
 
 } // namespace mollarks

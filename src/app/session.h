@@ -32,7 +32,7 @@ public:
     // Names the application. Call it before the QGuiApplication is made.
     static void prepare(engine::stage::display display);
 
-    // Throws with a message for the player when the folder is taken or the backend cannot start.
+    // Throws with a message for the player when the folder is taken or the server's address is refused.
     explicit session(const session_options& options);
     ~session();
 
@@ -40,7 +40,7 @@ public:
 
     engine::stage& stage() { return *m_stage; }
     engine::audio_device* audio() { return m_audio ? &*m_audio : nullptr; }
-    // Null when playing against a shared server.
+    // Null when playing against a shared server, or when it could not start.
     const backend::server* embedded_backend() const { return m_backend.get(); }
 
 private:

@@ -504,6 +504,20 @@ TEST_F(account, a_deletion_that_loses_the_network_says_so_and_saving_goes_on)
     m_phone.play([](driver&) { EXPECT_EQ(game::common().reality_crystals, phone_serum + 1); });
 }
 
+TEST_F(account, a_deletion_cut_off_halfway_keeps_the_record_and_the_next_sign_in_uploads_it)
+{
+    sign_up_on_phone();
+    m_phone.play([&](driver& player) {
+        open_account(player);
+        player.press("m_delete_button");
+        press_and_lose_network(player, "m_delete_account_button", 1);
+        player.press("recent_login_required_popup/m_ok_button");
+        fill_in(player, "enter_account_popup", email, password);
+        player.press("m_sign_in_button");
+        EXPECT_EQ(cloud_serum(), phone_serum);
+    });
+}
+
 TEST_F(account, play_is_uploaded_by_itself_until_another_device_deletes_the_copy)
 {
     sign_up_on_phone();

@@ -112,4 +112,17 @@ TEST(services, the_game_starts_on_its_defaults_whatever_is_wrong_with_the_server
     expect_start(broken.url());
 }
 
+TEST(services, a_damaged_embedded_backend_does_not_keep_the_player_from_their_game)
+{
+    support::device device;
+    device.play([](driver&) { game::common().reality_crystals = 7; });
+    support::write_file(device.options.data_dir / "backend" / "mollarks.sqlite", std::string(8192, 'x'));
+    device.play([](driver& player) {
+        EXPECT_EQ(player_id(), "");
+        EXPECT_EQ(game::common().reality_crystals, 7);
+        player.press("m_menu_button");
+        EXPECT_TRUE(player.shows("settings_controller"));
+    });
+}
+
 } // namespace
