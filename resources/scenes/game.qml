@@ -16,25 +16,18 @@ Item {
 
         Instance { source: "prefabs/main_screen/main_screen" }
 
-        // Sliding windows
+        // The sliding windows, in the order of their buttons
         Item {
             anchors.fill: parent
             anchors.topMargin: Theme.balancesHeight
             anchors.bottomMargin: Theme.bottomBarHeight
 
-            // Upgrades and villains
+            Instance { objectName: "m_achievements_controller"; source: "prefabs/achievements/achievements_controller" }
+            Instance { objectName: "m_boosters_controller"; source: "prefabs/boosters/boosters_controller" }
             Instance { objectName: "m_upgrades_controller"; source: "prefabs/upgrades/upgrades_controller" }
             Instance { objectName: "m_managers_controller"; source: "prefabs/managers/managers_controller" }
-
-            // Boosters
-            Instance { objectName: "m_boosters_controller"; source: "prefabs/boosters/boosters_controller" }
-
-            // Time travel and worlds
             Instance { objectName: "m_multiverse_controller"; source: "prefabs/multiverse/multiverse_controller" }
             Instance { objectName: "m_dark_energy_controller"; source: "prefabs/time_travel/dark_energy_controller" }
-
-            // Achievements
-            Instance { objectName: "m_achievements_controller"; source: "prefabs/achievements/achievements_controller" }
         }
         BottomBar { y: parent.height - height; width: parent.width }
 
@@ -50,23 +43,31 @@ Item {
 
         anchors.fill: parent
 
+        // Built only when one is asked for.
         Template { objectName: "m_common_congrats"; source: "prefabs/dialogs/common_congrats" }
-        Template { objectName: "m_log_controller"; source: "prefabs/dialogs/log_controller" }
-        Template { objectName: "m_wait_internet_connection"; source: "prefabs/dialogs/wait_internet_connection" }
+        Template { objectName: "m_not_enough_crystals"; source: "prefabs/info/dormant/not_enough_crystals" }
         Template { objectName: "m_thanks_for_purchasing"; source: "prefabs/store/thanks_for_purchasing" }
+        Template { objectName: "m_loading_indicator"; source: "prefabs/dialogs/dormant/loading_indicator" }
         Template { objectName: "m_purchasing"; source: "prefabs/store/purchasing" }
+        Template { objectName: "m_log_controller"; source: "prefabs/dialogs/log_controller" }
+        Template { objectName: "m_equivalent_congrats"; source: "prefabs/info/dormant/equivalent_congrats" }
+        Template { objectName: "m_wait_internet_connection"; source: "prefabs/dialogs/wait_internet_connection" }
 
         // All popups are siblings, so the one that opened last is in front.
         Item {
             objectName: "m_layer_0"
             anchors.fill: parent
 
+            // Shared dialogs
+            Instance { objectName: "m_reward_receive_controller"; source: "prefabs/rewards/reward_receive_controller" }
             Instance { objectName: "m_ad_opening_message_controller"; source: "prefabs/ads/ad_opening_message_controller" }
             Instance { objectName: "m_yes_no_dialog"; source: "prefabs/dialogs/yes_no_dialog" }
             Instance { objectName: "m_common_energy_congrats"; source: "prefabs/dialogs/common_energy_congrats" }
             Instance { objectName: "m_common_info_controller"; source: "prefabs/dialogs/common_info_controller" }
 
-            // Upgrades, villains and the disasters themselves
+            // The disasters and the player's progress
+            Instance { objectName: "m_milestones_list_controller"; source: "prefabs/achievements/milestones_list_controller" }
+            Instance { objectName: "m_main_character_controller"; source: "prefabs/achievements/main_character_controller" }
             Instance { objectName: "m_antihero_controller"; source: "prefabs/disasters/antihero_controller" }
             Instance { objectName: "m_disasters_info_controller"; source: "prefabs/disasters/disasters_info_controller" }
             Instance { objectName: "m_game_over_controller"; source: "prefabs/game_over/game_over_controller" }
@@ -81,7 +82,6 @@ Item {
             Instance { objectName: "m_after_offline_controller"; source: "prefabs/collecting/after_offline_controller" }
             Instance { objectName: "m_black_hole_controller"; source: "prefabs/collecting/black_hole_controller" }
             Instance { objectName: "m_black_hole_animation"; source: "prefabs/collecting/black_hole_animation" }
-            Instance { objectName: "m_reward_receive_controller"; source: "prefabs/rewards/reward_receive_controller" }
             Instance { objectName: "m_time_warp_animation"; source: "prefabs/boosters/time_warp_animation" }
             Instance { objectName: "m_warps_controller"; source: "prefabs/boosters/warps_controller" }
             Instance { objectName: "m_boost_controller"; source: "prefabs/boosts/boost_controller" }
@@ -89,7 +89,7 @@ Item {
             Instance { objectName: "m_profit_boost_controller"; source: "prefabs/boosts/profit_boost_controller" }
             Instance { objectName: "m_disaster_boost_controller"; source: "prefabs/boosts/disaster_boost_controller" }
 
-            // Time travel, worlds and crystals
+            // Time travel and crystals
             Instance { objectName: "m_using_time_stone_controller"; source: "prefabs/time_travel/using_time_stone_controller" }
             Instance { objectName: "m_watch_before_dark_energy_controller"; source: "prefabs/time_travel/watch_before_dark_energy_controller" }
             Instance { objectName: "m_dark_energy_congrats_controller"; source: "prefabs/dialogs/common_energy_congrats" }
@@ -98,10 +98,6 @@ Item {
             Instance { objectName: "m_reality_crystals_creator_controller"; source: "prefabs/converters/reality_crystals_creator_controller" }
             Instance { objectName: "m_create_power_crystals_animation"; source: "prefabs/converters/create_power_crystals_animation" }
             Instance { objectName: "m_create_reality_crystals_animation"; source: "prefabs/converters/create_reality_crystals_animation" }
-
-            // Achievements
-            Instance { objectName: "m_milestones_list_controller"; source: "prefabs/achievements/milestones_list_controller" }
-            Instance { objectName: "m_main_character_controller"; source: "prefabs/achievements/main_character_controller" }
 
             // Menu, settings and information
             Instance { objectName: "m_menu_controller"; source: "prefabs/menu/menu_controller" }

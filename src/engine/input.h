@@ -15,6 +15,10 @@ struct touch {
 
 const std::vector<touch>& touches();
 
+// For whatever appears because of a tap: until that tap is this many seconds old, another one in the same place is
+// ignored, unless it lands on the same item.
+void ignore_double_tap(double seconds);
+
 // Every shown pointer area under the position, covered or not, topmost first.
 std::vector<node> nodes_under(vector2 position);
 

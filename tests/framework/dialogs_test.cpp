@@ -74,6 +74,34 @@ TEST(message_popups, are_made_once_and_close_on_the_first_tap_after_they_have_ap
     });
 }
 
+TEST(window_controller, outlasts_a_double_tap_on_its_opener_but_not_a_later_tap)
+{
+    support::play([](driver& player) {
+        const std::pair<const char*, const char*> openers[] = {{"m_menu_button", "settings_controller"},
+                                                               {"m_shop_button", "shop_controller"},
+                                                               {"m_warp_button", "common_congrats"}};
+        game::common().quick_warps_available = 1;
+        for (const auto& [button, window] : openers) {
+            for (const double gap : {0.0, 0.2}) {
+                player.tap(button);
+                player.wait(gap);
+                player.press(button);
+                ASSERT_TRUE(player.shows(window)) << window << " after a gap of " << gap;
+                player.tap_at(corner_of_the_screen);
+                player.until_gone(window, 1);
+            }
+        }
+    });
+}
+
+TEST(popups2, makes_a_popup_from_the_template_of_its_class)
+{
+    support::play([](driver&) {
+        EXPECT_TRUE(popups2::instance->unique<loading_indicator>().get());
+        EXPECT_FALSE(popups2::instance->create_new<common_info_controller>());
+    });
+}
+
 TEST(window_controller, stays_open_when_it_is_shown_again_while_it_hides)
 {
     support::play([](driver& player) {

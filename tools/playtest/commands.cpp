@@ -1,7 +1,9 @@
 #include "playtest/commands.h"
 
+#include "engine/clock.h"
 #include "playtest/item_paths.h"
 
+#include <set>
 #include <sstream>
 
 namespace playtest {
@@ -53,7 +55,7 @@ json describe(const item_paths::entry& shown)
 {
     const engine::rect area = shown.item.screen_rect();
     const bool button = item_paths::is_button(shown.item);
-    const bool has_own_text = button || shown.item.has("font");
+    const bool has_own_text = button || shown.item.has("text");
     return {{"path", shown.path},
             {"rect", {std::lround(area.x), std::lround(area.y), std::lround(area.width), std::lround(area.height)}},
             {"text", has_own_text ? item_paths::text_of(shown.item).value_or("") : ""},
@@ -160,12 +162,21 @@ const std::map<std::string, question> questions{
      }},
 };
 
+// The boot screen comes with the first frame, which waits so that earlier commands can set up the launch.
+void run_first_frame_if_needed(driver& game, const std::string& command)
+{
+    static const std::set<std::string> needing_a_screen{"tap", "hold", "type", "text", "tree", "shot"};
+    if (engine::clock::frame_number() == 0 && needing_a_screen.contains(command))
+        game.frames(1);
+}
+
 } // namespace
 
 json run_command(driver& game, const std::string& line)
 {
     arguments in(line);
     const std::string name = in.word();
+    run_first_frame_if_needed(game, name);
     if (const auto found = questions.find(name); found != questions.end())
         return found->second(game, in);
     if (!actions.contains(name))

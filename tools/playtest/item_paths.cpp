@@ -33,6 +33,19 @@ items matches(const items& scopes, const QString& name)
     return found;
 }
 
+// An item of the scopes' own goes before its namesakes inside other components, as it does for `component::child`.
+QQuickItem* best_match(const items& found, const items& scopes)
+{
+    const auto is_own = [&](const QQuickItem* item) {
+        QQuickItem* holder = item->parentItem();
+        while (!scopes.contains(holder) && engine::component_names(holder).isEmpty())
+            holder = holder->parentItem();
+        return scopes.contains(holder);
+    };
+    const auto own = std::ranges::find_if(found, is_own);
+    return own != found.end() ? *own : found.value(0);
+}
+
 QString name_of(const QQuickItem* item)
 {
     return item->objectName().isEmpty() ? engine::component_names(item).value(0) : item->objectName();
@@ -62,16 +75,18 @@ engine::node find(std::string_view path)
 {
     static const QRegularExpression step_form(R"(^([^\[\]]+)(?:\[(\d+)\])?$)");
 
+    items scopes;
     items found{engine::item_of(engine::scenes::root())};
     for (const QString& step : engine::to_qt(path).split('/')) {
         const auto parts = step_form.match(step);
         if (!parts.hasMatch())
             throw std::runtime_error(std::string(path) + " is not a path");
-        found = matches(found, parts.captured(1));
+        scopes = found;
+        found = matches(scopes, parts.captured(1));
         if (parts.hasCaptured(2))
             found = found.mid(parts.captured(2).toLongLong(), 1);
     }
-    return engine::node_of(found.value(0));
+    return engine::node_of(best_match(found, scopes));
 }
 
 std::vector<entry> all_shown()
@@ -86,13 +101,15 @@ std::optional<std::string> text_of(const engine::node& item)
 {
     if (engine::item_of(item)->inherits("QQuickTextInput"))
         return item.string("text");
-    if (engine::item_of(item)->inherits("QQuickText"))
+    if (item.record()->text || engine::item_of(item)->inherits("QQuickText"))
         return engine::label(item).text();
+
+    std::optional<std::string> found;
     for (const engine::node& child : item.children()) {
-        if (auto text = child.is_active() ? text_of(child) : std::nullopt; text && !text->empty())
-            return text;
+        if (auto text = child.is_active() ? text_of(child) : std::nullopt; text && found.value_or("").empty())
+            found = std::move(text);
     }
-    return std::nullopt;
+    return found;
 }
 
 bool is_button(const engine::node& item)

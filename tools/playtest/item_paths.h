@@ -18,7 +18,7 @@ engine::node find(std::string_view path);
 // Every shown item that has a name or a component, in scene order, with a path that finds it.
 std::vector<entry> all_shown();
 
-// Of a label or a field; for a widget, of the first label in it.
+// Of a label or a field; for a widget, of the first label in it that is not empty.
 std::optional<std::string> text_of(const engine::node& item);
 
 bool is_button(const engine::node& item);

@@ -30,15 +30,19 @@ class choose_local_data_popup;
 class common_energy_congrats;
 class common_info_controller;
 class create_account_popup;
+class create_power_crystals_animation;
+class create_reality_crystals_animation;
+class dark_energy_controller;
 class disaster_boost_controller;
 class disaster_item_controller;
 class disasters_info_controller;
+class energy_concentrator_controller;
 class energy_info_controller;
 class energy_level_notification;
 class enter_account_popup;
 class equivalent_controller;
-class forgot_password_popup;
 class first_time_buyer_special_offer_controller;
+class forgot_password_popup;
 class free_reward_controller;
 class game_button;
 class game_over_controller;
@@ -47,10 +51,12 @@ class main_character_controller;
 class managers_controller;
 class menu_controller;
 class milestones_list_controller;
+class multiverse_controller;
 class post_password_reset_popup;
 class profit_boost_controller;
 class profit_boost_controller_old;
 class rate_app_controller;
+class reality_crystals_creator_controller;
 class recent_login_required_popup;
 class restart_app_required_popup;
 class reward_receive_controller;
@@ -58,9 +64,12 @@ class settings_controller;
 class shop_controller;
 class sliding_window;
 class special_offer_controller;
+class time_travel_animation;
 class time_warp_animation;
 class upgrades_controller;
+class using_time_stone_controller;
 class warps_controller;
+class watch_before_dark_energy_controller;
 class yes_no_dialog;
 
 // The main screen and the hub of the game scene: it runs the simulation, shows the rows and holds every window.
@@ -116,16 +125,25 @@ public:
         m_statistics_button, m_boosts_button,    m_upgrades_button,
         m_villains_button,   m_multivers_button, m_time_travel_button};
 
+    // The sliding windows, in the order of their buttons
+    const engine::ref<achievements_controller> m_achievements_controller = child("m_achievements_controller");
+    const engine::ref<boosters_controller> m_boosters_controller = child("m_boosters_controller");
+    const engine::ref<upgrades_controller> m_upgrades_controller = child("m_upgrades_controller");
+    const engine::ref<managers_controller> m_managers_controller = child("m_managers_controller");
+    const engine::ref<multiverse_controller> m_multiverse_controller = child("m_multiverse_controller");
+    const engine::ref<dark_energy_controller> m_dark_energy_controller = child("m_dark_energy_controller");
+
     // Shared dialogs
+    const engine::ref<reward_receive_controller> m_reward_receive_controller = child("m_reward_receive_controller");
     const engine::ref<ad_opening_message_controller> m_ad_opening_message_controller =
         child("m_ad_opening_message_controller");
     const engine::ref<yes_no_dialog> m_yes_no_dialog = child("m_yes_no_dialog");
     const engine::ref<common_energy_congrats> m_common_energy_congrats = child("m_common_energy_congrats");
     const engine::ref<common_info_controller> m_common_info_controller = child("m_common_info_controller");
 
-    // Upgrades, villains and the disasters themselves
-    const engine::ref<upgrades_controller> m_upgrades_controller = child("m_upgrades_controller");
-    const engine::ref<managers_controller> m_managers_controller = child("m_managers_controller");
+    // The disasters and the player's progress
+    const engine::ref<milestones_list_controller> m_milestones_list_controller = child("m_milestones_list_controller");
+    const engine::ref<main_character_controller> m_main_character_controller = child("m_main_character_controller");
     const engine::ref<antihero_controller> m_antihero_controller = child("m_antihero_controller");
     const engine::ref<disasters_info_controller> m_disasters_info_controller = child("m_disasters_info_controller");
     const engine::ref<game_over_controller> m_game_over_controller = child("m_game_over_controller");
@@ -141,9 +159,7 @@ public:
     const engine::ref<after_offline_controller> m_after_offline_controller = child("m_after_offline_controller");
     const engine::ref<black_hole_controller> m_black_hole_controller = child("m_black_hole_controller");
     const engine::ref<black_hole_animation> m_black_hole_animation = child("m_black_hole_animation");
-    const engine::ref<reward_receive_controller> m_reward_receive_controller = child("m_reward_receive_controller");
     const engine::ref<time_warp_animation> m_time_warp_animation = child("m_time_warp_animation");
-    const engine::ref<boosters_controller> m_boosters_controller = child("m_boosters_controller");
     const engine::ref<warps_controller> m_warps_controller = child("m_warps_controller");
     const engine::ref<boost_controller> m_boost_controller = child("m_boost_controller");
     const engine::ref<profit_boost_controller_old> m_profit_boost_controller_old =
@@ -151,30 +167,23 @@ public:
     const engine::ref<profit_boost_controller> m_profit_boost_controller = child("m_profit_boost_controller");
     const engine::ref<disaster_boost_controller> m_disaster_boost_controller = child("m_disaster_boost_controller");
 
-    // Time travel, worlds and crystals
-    const engine::ref<class dark_energy_controller> m_dark_energy_controller = child("m_dark_energy_controller");
-    const engine::ref<class using_time_stone_controller> m_using_time_stone_controller =
+    // Time travel and crystals
+    const engine::ref<using_time_stone_controller> m_using_time_stone_controller =
         child("m_using_time_stone_controller");
-    const engine::ref<class watch_before_dark_energy_controller> m_watch_before_dark_energy_controller =
+    const engine::ref<watch_before_dark_energy_controller> m_watch_before_dark_energy_controller =
         child("m_watch_before_dark_energy_controller");
     const engine::ref<common_energy_congrats> m_dark_energy_congrats_controller =
         child("m_dark_energy_congrats_controller");
-    const engine::ref<class time_travel_animation> m_time_travel_animation = child("m_time_travel_animation");
+    const engine::ref<time_travel_animation> m_time_travel_animation = child("m_time_travel_animation");
     const engine::node m_time_travel_fence = child("m_time_travel_fence");
-    const engine::ref<class multiverse_controller> m_multiverse_controller = child("m_multiverse_controller");
-    const engine::ref<class energy_concentrator_controller> m_energy_concentrator_controller =
+    const engine::ref<energy_concentrator_controller> m_energy_concentrator_controller =
         child("m_energy_concentrator_controller");
-    const engine::ref<class reality_crystals_creator_controller> m_reality_crystals_creator_controller =
+    const engine::ref<reality_crystals_creator_controller> m_reality_crystals_creator_controller =
         child("m_reality_crystals_creator_controller");
-    const engine::ref<class create_power_crystals_animation> m_create_power_crystals_animation =
+    const engine::ref<create_power_crystals_animation> m_create_power_crystals_animation =
         child("m_create_power_crystals_animation");
-    const engine::ref<class create_reality_crystals_animation> m_create_reality_crystals_animation =
+    const engine::ref<create_reality_crystals_animation> m_create_reality_crystals_animation =
         child("m_create_reality_crystals_animation");
-
-    // Achievements
-    const engine::ref<achievements_controller> m_achievements_controller = child("m_achievements_controller");
-    const engine::ref<milestones_list_controller> m_milestones_list_controller = child("m_milestones_list_controller");
-    const engine::ref<main_character_controller> m_main_character_controller = child("m_main_character_controller");
 
     // Menu, settings and information
     const engine::ref<menu_controller> m_menu_controller = child("m_menu_controller");
@@ -243,7 +252,9 @@ private:
 
     // The buttons that open windows (disasters_controller_openers.cpp)
     void bind_openers();
-    void bind_free_rewards();
+    void bind_bottom_bar();
+    void bind_header();
+    void bind_offers();
     void bind_sliding_window(const engine::ref<bottom_panel_button_controller>& button,
                              const engine::ref<sliding_window>& window);
     void bind_opener(std::string_view button, std::function<routine()> open);

@@ -5,18 +5,18 @@
 #include "framework/popups/popups2.h"
 #include "framework/sound/sounder2.h"
 #include "services/analytics/analytics.h"
-#include "windows/boosters/boosters_controller.h"
 #include "windows/boosters/time_warp.h"
 #include "windows/boosters/warps_controller.h"
 #include "windows/boosts/boost_controller.h"
 #include "windows/boosts/profit_boost_controller.h"
 #include "windows/boosts/profit_boost_controller_old.h"
+#include "windows/collecting/black_hole_controller.h"
 
 namespace mollarks {
 
 void disasters_controller::bind_boosts()
 {
-    bind_sliding_window(m_boosts_button, engine::node(m_boosters_controller));
+    bind_opener("m_black_hole_button", [this] { return m_black_hole_controller->show_and_wait(); });
     bind_opener("m_warp_button", [this] { return on_quick_time_warp_button(); });
     bind_opener("m_boost_button", [this] { return m_boost_controller->show(); });
     bind_opener("m_profit_boost_button", [this] { return m_profit_boost_controller_old->show(); });

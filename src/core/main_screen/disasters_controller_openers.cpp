@@ -10,7 +10,6 @@
 #include "services/offers/special_offer_controller.h"
 #include "services/store/shop_controller.h"
 #include "windows/achievements/main_character_controller.h"
-#include "windows/collecting/black_hole_controller.h"
 #include "windows/converters/converter_popups.h"
 #include "windows/disasters/disasters_info_controller.h"
 #include "windows/game_over/game_over_controller.h"
@@ -35,47 +34,48 @@ void choose_next_upgrade_type()
 
 void disasters_controller::bind_openers()
 {
+    bind_header();
+    bind_offers();
+    bind_boosts();
+    bind_bottom_bar();
+
+    bind_opener("m_game_over_button", [this] { return m_game_over_controller->show_and_wait(); });
     bind_with_click(child("m_upgrade_type_button"), choose_next_upgrade_type);
     bind(child("m_run_all_button"), [this] { run_all_next(); });
+}
 
-    // Upgrades, villains and the disasters themselves
+void disasters_controller::bind_header()
+{
+    bind_opener("m_main_character_button", [this] { return m_main_character_controller->show(); });
+    bind_opener("m_menu_button", [this] { return m_settings_controller->show_and_wait(); });
+    bind_opener("m_disasters_button", [this] { return m_disasters_info_controller->show(); });
+    bind_opener("m_energy_info_button", [this] { return m_energy_info_controller->show_and_wait(); });
+    bind_opener("m_equivalent_button", [this] { return m_equivalent_controller->show(); });
+
+    bind_opener("m_button_crystals", [this] { return m_shop_controller->show(); });
+    bind_opener("m_button_power_crystals", [this] { return m_energy_concentrator_controller->show(); });
+    bind(child("m_button_reality_crystals"), [this] { execute(m_reality_crystals_creator_controller->show()); });
+}
+
+void disasters_controller::bind_bottom_bar()
+{
+    bind_sliding_window(m_statistics_button, m_achievements_controller);
+    bind_sliding_window(m_boosts_button, m_boosters_controller);
     bind_sliding_window(m_upgrades_button, m_upgrades_controller);
     bind_sliding_window(m_villains_button, m_managers_controller);
-    bind_opener("m_disasters_button", [this] { return m_disasters_info_controller->show(); });
-    bind_opener("m_game_over_button", [this] { return m_game_over_controller->show_and_wait(); });
+    bind_sliding_window(m_multivers_button, m_multiverse_controller);
+    bind_sliding_window(m_time_travel_button, m_dark_energy_controller);
+}
 
-    // The store and its offers
+void disasters_controller::bind_offers()
+{
     bind_opener("m_shop_button", [this] {
         return m_shop_controller->is_open() ? m_shop_controller->hide() : m_shop_controller->show();
     });
-    bind_opener("m_button_crystals", [this] { return m_shop_controller->show(); });
     bind_opener("m_special_offer_button", [this] { return m_special_offer_controller->show_and_wait(); });
     bind_opener("m_first_time_buyer_specrial_offer_button",
                 [this] { return m_first_time_buyer_special_offer_controller->show_and_wait(); });
-    bind_free_rewards();
 
-    // Boosts, warps and time away
-    bind_boosts();
-    bind_opener("m_black_hole_button", [this] { return m_black_hole_controller->show_and_wait(); });
-
-    // Time travel, worlds and crystals
-    bind_sliding_window(m_multivers_button, m_multiverse_controller);
-    bind_sliding_window(m_time_travel_button, m_dark_energy_controller);
-    bind_opener("m_button_power_crystals", [this] { return m_energy_concentrator_controller->show(); });
-    bind(child("m_button_reality_crystals"), [this] { execute(m_reality_crystals_creator_controller->show()); });
-
-    // Achievements
-    bind_sliding_window(m_statistics_button, engine::node(m_achievements_controller));
-    bind_opener("m_main_character_button", [this] { return m_main_character_controller->show(); });
-
-    // Menu, settings and information
-    bind_opener("m_menu_button", [this] { return m_settings_controller->show_and_wait(); });
-    bind_opener("m_energy_info_button", [this] { return m_energy_info_controller->show_and_wait(); });
-    bind_opener("m_equivalent_button", [this] { return m_equivalent_controller->show(); });
-}
-
-void disasters_controller::bind_free_rewards()
-{
     const auto bind_reward = [this](const engine::button& button, int index) {
         bind_with_click(button, [this, index] { execute(m_free_reward_controller->show_and_wait(index)); });
     };

@@ -69,7 +69,19 @@ void pointer_dispatch::track(int pointer_id, QPointF position, bool down)
 
 void pointer_dispatch::queue(node target, phase what, pointer_event event)
 {
-    queue([target = std::move(target), what, event] { deliver_to(target, what, event); });
+    queue([this, target = std::move(target), what, event] {
+        if (passes_double_tap_filter(target, what, event))
+            deliver_to(target, what, event);
+    });
+}
+
+bool pointer_dispatch::passes_double_tap_filter(const node& target, phase what, const pointer_event& event)
+{
+    if (what == phase::down)
+        m_double_taps.note_press(target, event);
+    else if (what == phase::up)
+        m_double_taps.note_release(target, event);
+    return what == phase::enter || what == phase::exit || !m_double_taps.ignores(event.pointer_id);
 }
 
 void pointer_dispatch::queue(std::function<void()> input)
@@ -79,15 +91,22 @@ void pointer_dispatch::queue(std::function<void()> input)
 
 void pointer_dispatch::deliver()
 {
+    for (const auto& input : std::exchange(m_queue, {}))
+        guarded("input handler", input);
+    take_frame_touches();
+}
+
+void pointer_dispatch::take_frame_touches()
+{
     m_frame_touches.clear();
     for (auto& [pointer_id, touch] : m_touches) {
-        m_frame_touches.push_back(touch);
+        if (!m_double_taps.ignores(pointer_id))
+            m_frame_touches.push_back(touch);
+        if (touch.ended)
+            m_double_taps.forget(pointer_id);
         touch.began = false;
     }
     std::erase_if(m_touches, [](const auto& entry) { return entry.second.ended; });
-
-    for (const auto& input : std::exchange(m_queue, {}))
-        guarded("input handler", input);
 }
 
 void pointer_dispatch::deliver_to(const node& target, phase what, const pointer_event& event)
@@ -149,6 +168,11 @@ void collect_areas_under(QQuickItem* item, QPointF position, std::vector<node>& 
 const std::vector<input::touch>& input::touches()
 {
     return pointer_dispatch::instance().touches();
+}
+
+void input::ignore_double_tap(double seconds)
+{
+    pointer_dispatch::instance().double_taps().guard_latest_tap(seconds);
 }
 
 std::vector<node> input::nodes_under(vector2 position)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/input.h"
+#include "engine/qt/double_tap_filter.h"
 #include "engine/qt/node_record.h"
 
 #include <map>
@@ -31,16 +32,20 @@ public:
     static void deliver_to(const node& target, phase what, const pointer_event& event);
 
     const std::vector<input::touch>& touches() const { return m_frame_touches; }
+    double_tap_filter& double_taps() { return m_double_taps; }
 
 private:
     void observe_touch(const QTouchEvent& event);
     void track(int pointer_id, QPointF position, bool down);
     int lowest_free_finger() const;
+    bool passes_double_tap_filter(const node& target, phase what, const pointer_event& event);
+    void take_frame_touches();
 
     std::vector<std::function<void()>> m_queue;
     std::map<int, int> m_fingers;
     std::map<int, input::touch> m_touches;
     std::vector<input::touch> m_frame_touches;
+    double_tap_filter m_double_taps;
 };
 
 // `Keyboard` in templates: how a text field tells the engine about typing.

@@ -10,12 +10,10 @@ ENGINE_COMPONENT(about_music_controller);
 routine about_music_controller::show()
 {
     m_subscriptions.cancel();
-    co_await appear();
-
-    // Bound only now: the second half of a double tap on the opener must not follow a link.
     bind_close([this] { execute(hide()); });
     bind_with_pause(m_instagram, [] { engine::device::open_link(context::current().m_config.about_music_instagram); });
     bind_with_pause(m_tiktok, [] { engine::device::open_link(context::current().m_config.about_music_tiktok); });
+    co_await appear();
     co_await next_frame();
 }
 

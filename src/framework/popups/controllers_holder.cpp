@@ -7,10 +7,11 @@ engine::node controllers_holder::duplicate(const engine::prefab& pattern, layer 
     return pattern.clone(where == layer::layer_1 ? m_layer_1 : m_layer_0);
 }
 
-engine::prefab controllers_holder::template_of(std::type_index type) const
+engine::prefab controllers_holder::template_of(std::string_view class_name) const
 {
-    for (const auto& [held, pattern] : m_templates) {
-        if (held == type)
+    const std::string name = "m_" + std::string(class_name);
+    for (const engine::node& pattern : self().children()) {
+        if (pattern.name() == name)
             return pattern;
     }
     return {};

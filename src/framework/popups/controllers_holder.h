@@ -2,11 +2,9 @@
 
 #include "framework/popups/base_controller.h"
 
-#include <typeindex>
-
 namespace mollarks {
 
-// Makes popups from its templates on demand, and keeps the shared ones.
+// Makes popups on demand, and keeps the shared ones. The `Template` of a class x is its item `m_x`.
 class controllers_holder : public engine::component {
 public:
     enum class layer { layer_0, layer_1 };
@@ -36,22 +34,14 @@ public:
     template <class T>
     engine::ref<T> create_new(layer where = layer::layer_0)
     {
-        return duplicate(template_of(typeid(T)), where);
+        return duplicate(template_of(engine::component_name<T>()), where);
     }
 
     engine::node duplicate(const engine::prefab& pattern, layer where) const;
 
-protected:
-    template <class T>
-    void add_template(std::string_view name)
-    {
-        m_templates.emplace_back(typeid(T), child(name));
-    }
-
 private:
-    engine::prefab template_of(std::type_index type) const;
+    engine::prefab template_of(std::string_view class_name) const;
 
-    std::vector<std::pair<std::type_index, engine::prefab>> m_templates;
     std::vector<engine::node> m_unique_popups;
     const engine::node m_layer_0 = child("m_layer_0");
     const engine::node m_layer_1 = child("m_layer_1");

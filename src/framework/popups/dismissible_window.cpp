@@ -11,11 +11,10 @@ routine dismissible_window::show_and_wait()
     m_subscriptions.cancel();
     bind_with_click(m_close_button, [this] { dismiss(); });
     prepare();
-    co_await appear();
-
-    // Only now, or the second half of a double tap on the opener would close the window again.
     if (background_dismisses())
         bind_background([this] { dismiss(); });
+
+    co_await appear();
     co_await until([this] { return m_dismissed; });
     co_await close();
 }

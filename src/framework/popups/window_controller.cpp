@@ -1,5 +1,6 @@
 #include "framework/popups/window_controller.h"
 
+#include "engine/input.h"
 #include "framework/context/context.h"
 #include "framework/popups/popup_animation.h"
 #include "framework/popups/window_animators.h"
@@ -9,6 +10,9 @@ namespace mollarks {
 
 routine window_controller::appear()
 {
+    // The second half of a double tap on the opener must neither close the window nor press one of its buttons.
+    engine::input::ignore_double_tap(double_tap_seconds);
+
     m_open = true;
     m_animation.stop();
     self().set_active(true);

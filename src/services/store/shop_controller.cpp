@@ -16,14 +16,10 @@ routine shop_controller::show()
     update_parameters();
     game::logic().m_changes_notifier.visited("shop");
     m_subscriptions.cancel();
-    bind_with_click(m_close_button, [this] { execute(hide()); });
+    bind_close([this] { execute(hide()); });
     m_list->clear();
     m_list->add_coin_products();
     co_await appear();
-
-    // Only now, or the second half of a double tap on the opener would close the shop again.
-    if (is_open())
-        bind_background([this] { execute(hide()); });
 }
 
 routine shop_controller::hide()

@@ -27,13 +27,10 @@ routine boost_popup::show()
 
     const auto close_popup = [this] { execute(hide()); };
     bind_button(m_close_button, m_subscriptions, close_popup);
+    bind_background(close_popup);
     bind_buttons();
     update();
     co_await appear();
-
-    // Only now, or the second half of a double tap on the opener would close the popup again.
-    if (is_open())
-        bind_background(close_popup);
 }
 
 routine boost_popup::hide()

@@ -9,15 +9,10 @@ ENGINE_COMPONENT(reality_crystals_creator_controller);
 
 routine converter_popup::show()
 {
-    const auto dismiss = [this] { execute(hide()); };
     m_subscriptions.cancel();
-    bind_with_click(m_close_button, dismiss);
+    bind_close([this] { execute(hide()); });
     m_converter->fill(m_subscriptions);
     co_await appear();
-
-    // Only now, or the second half of a double tap on the opener would close the popup again.
-    if (is_open())
-        bind_background(dismiss);
 }
 
 } // namespace mollarks

@@ -36,12 +36,8 @@ routine antihero_controller::show(int index)
     m_desc.set_text(logic::disaster_description(index));
     m_hero_sprite.set_sprite(game::logic().m_disasters.at(index).preview_icon);
     show_figures(index);
-    bind_with_click(m_close_button, [this] { execute(hide()); });
+    bind_close([this] { execute(hide()); });
     co_await appear();
-
-    // Only now, or the second half of a double tap on the opener would close the window again.
-    if (is_open())
-        bind_background([this] { execute(hide()); });
     co_await next_frame();
 }
 

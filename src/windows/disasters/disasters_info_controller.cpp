@@ -15,12 +15,8 @@ routine disasters_info_controller::show()
         item.destroy();
     engine::scroll_list::around(m_item_template).scroll_to_top();
 
-    bind_with_click(m_close_button, [this] { execute(hide()); });
+    bind_close([this] { execute(hide()); });
     co_await appear();
-
-    // Only now, or the second half of a double tap on the opener would close the window again.
-    if (is_open())
-        bind_background([this] { execute(hide()); });
 }
 
 // One entry per frame: all at once would make the opening stutter.

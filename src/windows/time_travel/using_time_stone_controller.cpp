@@ -20,14 +20,11 @@ routine using_time_stone_controller::show_and_wait(double energy, std::int64_t c
     const auto stay = [choice] { choice.set(result_type::close); };
     const auto keep_progress = [choice] { choice.set(result_type::use_and_keep_progress); };
     m_subscriptions.cancel();
-    bind_with_click(m_close_button, stay);
+    bind_close(stay);
     bind_with_click(m_use_button, [choice] { choice.set(result_type::use); });
     bind_with_click(m_use_crystals_button, [this, keep_progress] { execute(ask_for_coins(m_cost, keep_progress)); });
     bind_with_click(m_shop_button, open_coin_shop);
     co_await appear();
-
-    // Only now, or the second half of a double tap on the opener would close the popup again.
-    bind_background(stay);
     co_await choice;
     on_result(choice.value());
     co_await close();
