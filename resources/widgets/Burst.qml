@@ -7,6 +7,8 @@ Item {
 
     property string icon: "sparkle"
     property int count: 7
+    // How far from the centre they begin and end.
+    property real start: 0
     property real reach: 60
     property real size: 22
     property int duration: 650
@@ -20,7 +22,7 @@ Item {
         Icon {
             required property int index
             readonly property real angle: 2 * Math.PI * (index + 0.3) / burst.count
-            readonly property real distance: burst.reach * burst.progress * (index % 2 ? 1 : 0.75)
+            readonly property real distance: burst.start + (burst.reach - burst.start) * burst.progress * (index % 2 ? 1 : 0.7)
 
             name: burst.icon
             size: burst.size

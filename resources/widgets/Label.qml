@@ -10,6 +10,8 @@ Text {
     property string spriteColor
     property real spriteSize: size * 1.1
     property bool styled: false
+    // For text that lies straight on a picture.
+    property bool outlined: false
 
     color: Theme.text
     font.pixelSize: size
@@ -18,6 +20,8 @@ Text {
     minimumPixelSize: Math.min(size, Theme.fontTiny)
     horizontalAlignment: Text.AlignHCenter
     verticalAlignment: Text.AlignVCenter
+    style: outlined ? Text.Outline : Text.Normal
+    styleColor: Theme.ink
     textFormat: styled ? Text.StyledText : Text.PlainText
     leftPadding: sprite ? spriteSize * 1.14 : 0
 

@@ -20,6 +20,16 @@ Column {
         height: 18
         visible: false
 
-        Label { objectName: "m_name"; anchors.fill: parent; size: Theme.fontSmall; color: amount.color; horizontalAlignment: number.horizontalAlignment }
+        // A name that is too long even in the smallest type is drawn narrower.
+        Label {
+            id: name
+
+            objectName: "m_name"
+            anchors.fill: parent
+            size: Theme.fontSmall
+            color: amount.color
+            horizontalAlignment: number.horizontalAlignment
+            transform: Scale { origin.x: name.horizontalAlignment === Text.AlignLeft ? 0 : name.width / 2; xScale: Math.min(1, name.width / Math.max(1, name.contentWidth)) }
+        }
     }
 }

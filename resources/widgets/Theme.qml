@@ -10,6 +10,7 @@ QtObject {
     readonly property color panel: "#3a2a85"
     readonly property color card: "#4a38a0"
     readonly property color rim: "#5d49c4"
+    readonly property color alarmGround: "#fff0f2"
     readonly property color glass: "#b3150d38"
 
     // The rows of the second and third world, and of disasters upgraded with each crystal.
@@ -18,14 +19,15 @@ QtObject {
     readonly property color serumPanel: "#6d2477"
     readonly property color powerPanel: "#1d449c"
 
-    // Amber is "you can buy this", muted "not yet", cyan energy, green mutagen and progress, red a badge.
+    // Amber is "you can buy this", muted "not yet", cyan energy, red a badge or a danger,
+    // green mutagen, progress and "go ahead", pink a gift, an offer or an ad to watch.
     readonly property color violet: "#7560f0"
     readonly property color amber: "#ffb63c"
     readonly property color muted: "#574c90"
-    readonly property color cyan: "#14a9e6"
-    readonly property color green: "#1cb46e"
+    readonly property color cyan: "#129ddc"
+    readonly property color green: "#16a864"
     readonly property color red: "#f5476b"
-    readonly property color pink: "#e04fb0"
+    readonly property color pink: "#d944a8"
 
     readonly property color text: "#ffffff"
     readonly property color textSoft: "#d2caff"

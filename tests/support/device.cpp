@@ -4,6 +4,7 @@
 #include "core/simulation/logic.h"
 #include "engine/clock.h"
 #include "engine/log.h"
+#include "engine/screen.h"
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -54,6 +55,22 @@ void store_a_record_past_the_tutorial()
     mollarks::game::save();
 }
 
+void photograph(playtest::driver& game, const std::filesystem::path& folder, const std::string& file)
+{
+    std::filesystem::create_directories(folder);
+    game.shot(folder / file);
+}
+
+void photograph_other_shapes(playtest::driver& game, const std::filesystem::path& folder, const std::string& file)
+{
+    const engine::vector2 own = engine::screen::size();
+    game.resize(540, 1170);
+    photograph(game, folder / "tall", file);
+    game.resize(720, 960);
+    photograph(game, folder / "wide", file);
+    game.resize(static_cast<int>(own.x), static_cast<int>(own.y));
+}
+
 } // namespace
 
 device::device()
@@ -100,10 +117,14 @@ void device::kill()
 
 void shot(playtest::driver& game, std::string_view name)
 {
-    if (const char* folder = std::getenv("MOLLARKS_SHOTS")) {
-        std::filesystem::create_directories(folder);
-        game.shot(std::filesystem::path(folder) / (std::string(name) + ".png"));
-    }
+    const char* folder = std::getenv("MOLLARKS_SHOTS");
+    if (!folder)
+        return;
+
+    const std::string file = std::string(name) + ".png";
+    photograph(game, folder, file);
+    if (std::getenv("MOLLARKS_SHAPES"))
+        photograph_other_shapes(game, folder, file);
 }
 
 } // namespace support

@@ -17,5 +17,5 @@ Popup {
 
         Paragraph { id: message; color: Theme.text }
     }
-    Button { id: ok; objectName: "m_ok_button"; width: parent.width; text: "OK"; color: Theme.amber }
+    Button { id: ok; objectName: "m_ok_button"; width: parent.width; text: "OK"; color: Theme.green }
 }

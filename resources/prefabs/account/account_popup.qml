@@ -41,13 +41,13 @@ Popup {
             width: parent.width - 32
             height: Theme.buttonHeight
 
-            Button { objectName: "m_save_button"; anchors.fill: parent; text: "Save now"; color: Theme.amber }
+            Button { objectName: "m_save_button"; anchors.fill: parent; text: "Save now"; color: Theme.green }
             Button { objectName: "m_load_button"; anchors.fill: parent; text: "Load"; visible: false }
             Item {
                 objectName: "m_enable_cloud_saving_holder"
                 anchors.fill: parent
 
-                Button { objectName: "m_enable_cloud_saving_button"; anchors.fill: parent; text: "Switch it on"; color: Theme.amber }
+                Button { objectName: "m_enable_cloud_saving_button"; anchors.fill: parent; text: "Switch it on"; color: Theme.green }
             }
         }
     }

@@ -9,5 +9,5 @@ Popup {
 
     Paragraph { text: "Your progress so far comes with you."; color: Theme.text }
     Credentials { passwordCaption: "Password (at least 8 characters)" }
-    Button { objectName: "m_sign_up_button"; width: parent.width; text: "Create account"; color: Theme.amber }
+    Button { objectName: "m_sign_up_button"; width: parent.width; text: "Create account"; color: Theme.green }
 }

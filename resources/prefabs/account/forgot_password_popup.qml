@@ -20,5 +20,5 @@ Popup {
         ErrorLine { objectName: "m_email_error_holder"; textName: "m_email_error_text" }
         ErrorLine { objectName: "m_other_errors_holder"; textName: "m_other_errors_text" }
     }
-    Button { objectName: "m_reset_password_button"; width: parent.width; text: "Send the link"; color: Theme.amber }
+    Button { objectName: "m_reset_password_button"; width: parent.width; text: "Send the link"; color: Theme.green }
 }

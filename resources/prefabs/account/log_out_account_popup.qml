@@ -7,5 +7,5 @@ Popup {
     picture: "art/pictures/log_out"
 
     Paragraph { text: "Your progress is saved to the cloud first. This device then starts a new game; sign in again to get your progress back."; color: Theme.text }
-    Button { objectName: "m_log_out_button"; width: parent.width; text: "Save and log out"; color: Theme.amber }
+    Button { objectName: "m_log_out_button"; width: parent.width; text: "Save and log out"; color: Theme.green }
 }

@@ -10,7 +10,7 @@ TimedBoostPopup {
 
         layoutDirection: Qt.RightToLeft
 
-        Button { objectName: "m_show_ad_button"; textName: "m_button_text"; width: 256; icon: "ad"; color: Theme.amber }
+        AdButton { objectName: "m_show_ad_button"; textName: "m_button_text"; width: 256 }
     }
     Paragraph { objectName: "m_num_remain_text"; size: Theme.fontSmall }
 }

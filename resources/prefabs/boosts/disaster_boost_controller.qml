@@ -28,6 +28,6 @@ Popup {
     ButtonRow {
         objectName: "m_show_ad_object"
 
-        Button { objectName: "m_show_ad_button"; text: "Watch"; icon: "ad"; color: Theme.amber }
+        AdButton { objectName: "m_show_ad_button"; text: "Watch" }
     }
 }

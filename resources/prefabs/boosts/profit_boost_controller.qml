@@ -20,5 +20,5 @@ Popup {
         Label { objectName: "m_timer"; anchors.fill: parent; size: Theme.fontLarge }
     }
     Paragraph { text: "Every ad fills it a little more." }
-    Button { objectName: "m_show_ad_button"; textName: "m_button_text"; anchors.horizontalCenter: parent.horizontalCenter; width: 300; icon: "ad"; color: Theme.amber }
+    AdButton { objectName: "m_show_ad_button"; textName: "m_button_text"; anchors.horizontalCenter: parent.horizontalCenter; width: 300 }
 }

@@ -5,5 +5,5 @@ AllowanceBoostPopup {
     title: "Profit Boost"
     titleColor: Theme.green
     picture: "art/pictures/profit_boost"
-    otherPayment: Button { objectName: "m_use_crystals_button"; textName: "m_crystals_value"; width: 140 }
+    otherPayment: Button { objectName: "m_use_crystals_button"; textName: "m_crystals_value"; width: 140; color: Theme.amber }
 }

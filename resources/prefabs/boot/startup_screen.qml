@@ -37,7 +37,7 @@ Splash {
                 visible: true
 
                 Paragraph { text: "Mollarks needs the network to start. Connect and open the game again."; color: Theme.text }
-                Button { objectName: "m_no_internet_ok"; width: parent.width; text: "OK"; color: Theme.amber }
+                Button { objectName: "m_no_internet_ok"; width: parent.width; text: "OK"; color: Theme.green }
             }
         }
     }

@@ -16,13 +16,12 @@ Popup {
         Label { y: 12; width: parent.width; text: "Meanwhile your flock made"; size: Theme.fontSmall; color: Theme.textSoft }
         NumberLine { objectName: "m_energy2"; x: 14; y: 35; width: parent.width - 28; size: Theme.fontHuge; color: Theme.textEnergy }
     }
-    Button {
+    AdButton {
         id: watch
 
         objectName: "m_watch_button"
         width: parent.width
         height: 72
-        color: Theme.amber
         icon: interactable ? "ad" : ""
         iconSize: 42
         text: interactable ? "Double it" : ""
@@ -36,6 +35,7 @@ Popup {
 
         objectName: "m_use_crystals_button"
         width: parent.width
+        color: Theme.amber
 
         Row {
             anchors.centerIn: parent

@@ -21,10 +21,10 @@ Popup {
     Paragraph { text: "It gathers extra energy from everything that your flock earns." }
     Payout {
         NumberLine { objectName: "m_energy_ad_2"; size: Theme.fontHuge; color: Theme.textEnergy }
-        Button { objectName: "m_show_ad_button"; width: parent.width; height: 72; color: Theme.amber; icon: "ad"; iconSize: 42; textName: "m_ad_button_text"; textSize: Theme.fontTitle }
+        AdButton { objectName: "m_show_ad_button"; width: parent.width; height: 72; iconSize: 42; textName: "m_ad_button_text"; textSize: Theme.fontTitle }
     }
     Payout {
         NumberLine { objectName: "m_energy_x1_2"; size: Theme.fontTitle; color: Theme.textEnergy }
-        Button { objectName: "m_get_x1_button"; width: parent.width; text: "Get x1" }
+        Button { objectName: "m_get_x1_button"; width: parent.width; text: "Get x1"; color: Theme.green }
     }
 }

@@ -28,7 +28,9 @@ Column {
         Icon { x: parent.width / 2 - 62; y: 20; name: "power_crystal"; size: 50 }
         RoundButton { objectName: "m_increase_button"; x: parent.width / 2 + 92; y: 16; width: 60; height: 62; radius: 30; icon: "plus" }
         Label { y: 88; width: parent.width; text: "Energy needed"; size: Theme.fontSmall; color: Theme.textSoft }
-        NumberLine { objectName: "m_energy_required_for_power_crystals"; x: 14; y: 110; width: parent.width - 28; size: Theme.fontTitle }
+        // The price turns red when it is too high, and red needs a light ground.
+        Plate { anchors.fill: price; color: Theme.alarmGround; radius: height / 2; visible: price.color.r > price.color.b }
+        NumberLine { id: price; objectName: "m_energy_required_for_power_crystals"; anchors.horizontalCenter: parent.horizontalCenter; y: 112; width: 300; size: Theme.fontTitle }
     }
     Button { objectName: "m_create_power_crystals_button"; anchors.horizontalCenter: parent.horizontalCenter; width: 300; text: "Create"; color: Theme.amber }
 }

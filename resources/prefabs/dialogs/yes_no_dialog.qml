@@ -10,6 +10,6 @@ Popup {
     Paragraph { objectName: "m_message"; size: Theme.fontLarge; color: Theme.text }
     ButtonRow {
         Button { objectName: "m_no_button"; width: parent.buttonWidth; text: "No" }
-        Button { objectName: "m_yes_button"; width: parent.buttonWidth; text: "Yes"; color: Theme.amber }
+        Button { objectName: "m_yes_button"; width: parent.buttonWidth; text: "Yes"; color: Theme.green }
     }
 }

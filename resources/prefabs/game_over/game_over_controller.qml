@@ -17,5 +17,5 @@ Popup {
         Paragraph { y: 12; text: "Start this world over and get" }
         Label { objectName: "m_crystal_reward"; y: 38; width: parent.width; height: 54; size: Theme.fontHuge; color: Theme.textGold }
     }
-    Button { objectName: "m_reset_button"; width: parent.width; color: Theme.amber; text: "Reset and collect" }
+    Button { objectName: "m_reset_button"; width: parent.width; color: Theme.green; text: "Reset and collect" }
 }

@@ -8,10 +8,10 @@ Item {
     property alias icon: picture.name
     property alias text: caption.text
     property alias textName: caption.objectName
-    readonly property bool stacked: width < 94
+    readonly property bool stacked: width < 104
 
     anchors.fill: parent
 
     Icon { id: picture; x: face.stacked ? (face.width - size) / 2 : 7; y: face.stacked ? 3 : (face.height - size) / 2; size: face.stacked ? 26 : 31 }
-    Label { id: caption; x: face.stacked ? 2 : 38; y: face.stacked ? 28 : 0; width: face.width - x - (face.stacked ? 2 : 5); height: face.height - y; size: face.stacked ? Theme.fontTiny : Theme.fontBody }
+    Label { id: caption; x: face.stacked ? 2 : 38; y: face.stacked ? 28 : 0; width: face.width - x - (face.stacked ? 2 : 5); height: face.height - y; size: face.stacked ? Theme.fontSmall : Theme.fontBody }
 }

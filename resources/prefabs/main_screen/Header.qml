@@ -4,6 +4,11 @@ import Mollarks
 
 // The balances and the shortcuts at the top of the main screen.
 Item {
+    id: header
+
+    // Long numbers take the whole width of the counter, and push the multiplier and the lamp down to a line of their own.
+    readonly property bool longNumbers: oldFormat.visible || Math.max(energy.text.length, mutagen.text.length) > 7
+
     height: Theme.balancesHeight
 
     RowLayout {
@@ -21,7 +26,7 @@ Item {
 
             Card { width: 58; height: 58; radius: 29; color: Theme.violet }
             Picture { x: 5; y: 4; width: 48; height: 48; source: "art/mollark/mascot" }
-            Pill { textName: "m_rank"; x: 66 - width; y: 37; text: "1"; color: Theme.pink }
+            Pill { textName: "m_rank"; x: 66 - width; y: 36; color: Theme.ink; outlineColor: Theme.textGold; textColor: Theme.textGold; opacity: text !== "0" }
         }
         Balance { objectName: "m_button_crystals"; currency: "coins" }
         Balance { objectName: "m_button_power_crystals"; currency: "crypto_coins" }
@@ -32,36 +37,38 @@ Item {
     PointerArea {
         objectName: "m_energy_info_button"
         anchors.horizontalCenter: parent.horizontalCenter
-        y: 74
-        width: 268
-        height: 90
+        y: 68
+        width: 280
+        height: 100
 
-        Well { anchors.fill: parent; color: Theme.glass; radius: Theme.radiusLarge }
+        // Anchored at the left, so that running digits do not shake it.
         Item {
             objectName: "m_new_numbers_format_holder"
-            x: 14
-            width: parent.width - 24
+            x: header.longNumbers ? 0 : 44
+            width: parent.width - x
 
-            LiveNumber { objectName: "m_energy"; m_type: "energy"; y: 3; size: Theme.fontHuge }
-            LiveNumber { objectName: "m_mutagen"; m_type: "mutagen"; x: 12; y: 56; width: parent.width - 44; size: 20; color: Theme.textMutagen }
+            LiveNumber { id: energy; objectName: "m_energy"; m_type: "energy"; size: Theme.fontHuge; outlined: true }
+            LiveNumber { id: mutagen; objectName: "m_mutagen"; m_type: "mutagen"; x: 12; y: 52; width: parent.width - x; size: 20; color: Theme.textMutagen; outlined: true }
         }
         Item {
-            objectName: "m_old_numbers_format_holder"
-            x: 14
+            id: oldFormat
 
-            Icon { y: 12; name: "energy"; size: 38 }
-            LivePowerNumber { m_type: "energy"; x: 42; y: 12; size: 31 }
-            Icon { x: 8; y: 58; name: "mutagen"; size: 22 }
-            LivePowerNumber { m_type: "dark_energy"; x: 42; y: 57; size: 19; color: Theme.textMutagen }
+            objectName: "m_old_numbers_format_holder"
+            x: 44
+
+            Icon { y: 9; name: "energy"; size: 38 }
+            LivePowerNumber { m_type: "energy"; x: 42; y: 11; size: 29; outlined: true }
+            Icon { x: 12; y: 52; name: "mutagen"; size: 22 }
+            LivePowerNumber { m_type: "dark_energy"; x: 38; y: 51; size: 19; color: Theme.textMutagen; outlined: true }
         }
         Item {
             id: lamp
 
-            x: parent.width - 38
-            y: 55
+            x: header.longNumbers ? 168 : 18
+            y: header.longNumbers ? 76 : 52
 
-            Icon { name: "lamp_off"; size: 27 }
-            Icon { id: light; name: "lamp_on"; size: 27; opacity: 0 }
+            Icon { name: "lamp_off"; size: 24 }
+            Icon { id: light; name: "lamp_on"; size: 24; opacity: 0 }
             Animator {
                 objectName: "m_lamp_animator"
 
@@ -74,38 +81,36 @@ Item {
     Item {
         objectName: "m_indicators_holder"
         x: 6
-        y: 70
+        y: 71
         width: parent.width - 2 * x
 
-        Flow {
-            width: 124
-            spacing: 0
-
+        Column {
             SideButton { buttonName: "m_disasters_button"; icon: "book" }
             SideButton { buttonName: "m_equivalent_button"; icon: "scales" }
         }
         PointerArea {
             objectName: "m_button_multipliers"
             button: false
-            x: 7
-            y: 56
-            width: 110
-            height: 36
+            x: parent.width / 2 + (header.longNumbers ? -84 : 30)
+            y: header.longNumbers ? 74 : 50
+            width: 104
+            height: 24
 
-            Well { anchors.fill: parent; color: Theme.glass; radius: height / 2 }
             Label {
                 property string component: "global_value_text_controller"
                 property string m_type: "permanent_multiplier"
 
                 anchors.fill: parent
-                anchors.margins: 6
-                spriteSize: 26
+                color: Theme.textGold
+                spriteSize: 22
+                outlined: true
+                horizontalAlignment: Text.AlignLeft
             }
         }
         Grid {
             x: parent.width - width
-            columns: 2
-            rowSpacing: 4
+            rows: 2
+            flow: Grid.TopToBottom
             layoutDirection: Qt.RightToLeft
 
             SideButton { buttonName: "m_shop_button"; icon: "shop"; changes: "shop" }

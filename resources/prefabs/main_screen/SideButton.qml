@@ -10,15 +10,18 @@ Item {
     property alias timerName: timer.textName
 
     width: 62
-    height: 48
+    height: 49
 
     RoundButton {
         id: button
 
         anchors.horizontalCenter: parent.horizontalCenter
-        height: 48
+        width: Theme.touch
+        height: 46
+        radius: 22
+        iconSize: 26
 
         Badge { id: badge }
     }
-    Pill { id: timer; anchors.horizontalCenter: parent.horizontalCenter; y: 36; implicitHeight: 19; color: Theme.ink; visible: text !== "" }
+    Pill { id: timer; anchors.horizontalCenter: parent.horizontalCenter; y: 33; width: implicitWidth - 6; implicitHeight: 19; color: Theme.ink; visible: text !== "" }
 }

@@ -84,9 +84,9 @@ Item {
 
                 Plate { objectName: "m_progress_animated_image"; anchors.fill: parent; radius: height / 2; shade: 0.2; gloss: true }
                 Icon { id: spark; anchors.verticalCenter: parent.verticalCenter; name: "chevron_right"; size: 24; opacity: 0.3 }
-                NumberAnimation { target: spark; property: "x"; from: 6; to: flow.width - 30; duration: 900; loops: Animation.Infinite; running: flow.visible }
+                NumberAnimation { target: spark; property: "x"; from: flow.width / 2; to: flow.width - 30; duration: 900; loops: Animation.Infinite; running: flow.visible }
             }
-            Label { objectName: "m_production_long2"; x: 13; width: parent.width - 22 - (time.visible ? time.contentWidth + 8 : 0); height: parent.height; size: 19; horizontalAlignment: Text.AlignLeft }
+            Label { objectName: "m_production_long2"; x: 13; width: parent.width - 22 - (time.visible ? time.contentWidth + 8 : 0); y: 3; height: parent.height - 6; size: 19; wrapMode: Text.Wrap; fontSizeMode: Text.Fit; horizontalAlignment: Text.AlignLeft }
             PowerNumber {
                 valueName: "m_production"
                 powerName: "m_production_power"
@@ -125,7 +125,7 @@ Item {
                 objectName: "m_boost_button"
                 anchors.fill: parent
                 radius: 13
-                color: boosted.visible ? Theme.green : Theme.violet
+                color: boosted.visible ? Theme.green : Theme.pink
 
                 Icon { id: boosted; objectName: "m_boost_on"; x: 10; y: 5; name: "rocket"; size: 30 }
                 Icon { objectName: "m_boost_off"; x: 10; y: 5; name: "ad"; size: 30 }
@@ -155,11 +155,13 @@ Item {
 
                 objectName: "m_upgrade_button_new"
                 m_allow_hold_click: true
+                // Dark, because a price out of reach is drawn half transparent.
+                m_disabled_color: Theme.sheet
                 anchors.fill: parent
                 color: Theme.amber
 
                 Label { objectName: "m_upgrade_multiplier"; y: 10; width: parent.width; size: 17; color: upgrade.textColor }
-                NumberWithName { objectName: "m_upgrade_price2"; x: 6; y: 55 - height / 2; width: parent.width - 12; size: 25; color: upgrade.priceColor }
+                NumberWithName { objectName: "m_upgrade_price2"; x: 6; y: 56 - height / 2; width: parent.width - 12; size: 25; color: upgrade.priceColor }
                 PowerNumber { id: oldPrice; valueName: "m_upgrade_price"; powerName: "m_upgrade_price_power"; anchors.horizontalCenter: parent.horizontalCenter; y: 44; size: 16; color: upgrade.priceColor }
             }
         }
@@ -189,7 +191,7 @@ Item {
             y: 14
             width: parent.width - x - 12
             height: 94
-            color: lock.visible ? Theme.muted : Theme.amber
+            color: lock.visible ? Qt.tint(panel.color, Qt.alpha(Theme.textSoft, 0.16)) : Theme.amber
 
             Label { objectName: "m_notactive_name"; x: 10; y: 13; width: parent.width - 20; size: 20; color: buy.textColor }
             NumberLine { id: newPrice; objectName: "m_buy_price2"; x: 10; y: 41; width: parent.width - 20; size: 26; color: buy.textColor }
@@ -197,5 +199,5 @@ Item {
         }
     }
 
-    Template { objectName: "m_new_level_effect"; Burst { x: parent.width - 74; y: parent.height / 2; reach: 76 } }
+    Template { objectName: "m_new_level_effect"; Burst { x: parent.width - 74; y: parent.height / 2; start: 58; reach: 92 } }
 }

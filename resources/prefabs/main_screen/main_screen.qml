@@ -4,6 +4,9 @@ import Mollarks
 Item {
     id: screen
 
+    // The room left for the horizon, which lies lower on a taller screen.
+    readonly property int skyline: 12 + (height - 960) / 6
+
     anchors.fill: parent
 
     ColorPreset { objectName: "m_world_color_presets" }
@@ -18,7 +21,7 @@ Item {
         height: screen.height - Theme.bottomBarHeight
 
         Header { id: header; width: parent.width }
-        BoostStrip { id: strip; x: Theme.margin; y: header.height + 2; width: parent.width - 2 * x }
+        BoostStrip { id: strip; x: Theme.margin; y: header.height + screen.skyline; width: parent.width - 2 * x }
         ScrollList {
             objectName: "m_rows"
             anchors.fill: parent

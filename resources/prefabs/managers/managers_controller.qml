@@ -5,13 +5,12 @@ import "../upgrades"
 Sheet {
     id: sheet
 
-    // The purse lies under the lists, in the currency of the tab.
+    // The purse stands under the title, in the currency of the tab.
     readonly property bool mutagen: mutagenPage.visible
     readonly property color purseColor: mutagen ? Theme.textMutagen : Theme.textEnergy
 
     component: "managers_controller"
     title: "Villains"
-    subtitle: "They do the dirty work while you are away"
     picture: "art/pictures/villains"
 
     TabBar {
@@ -21,7 +20,6 @@ Sheet {
 
     OfferPage {
         objectName: "m_energy_page"
-        anchors.bottomMargin: purse.height
         emptyTitle: "The gang is all here!"
         emptyText: "You have hired everyone who works for energy."
 
@@ -31,7 +29,6 @@ Sheet {
         id: mutagenPage
 
         objectName: "m_dark_energy_page"
-        anchors.bottomMargin: purse.height
         emptyTitle: "Nobody left to bribe!"
         emptyText: "You have hired everyone who works for Mutagen."
 
@@ -39,17 +36,15 @@ Sheet {
     }
 
     Item {
-        id: purse
-
-        anchors.bottom: parent.bottom
-        width: parent.width
+        x: 92
+        y: -48
+        width: parent.width - x - 60
         height: 38
 
-        Rectangle { x: 2 - Theme.margin; width: parent.width - 2 * x; height: parent.height; color: Theme.well }
-        Label { width: 94; height: parent.height; text: "You have"; size: Theme.fontSmall; color: Theme.textSoft; horizontalAlignment: Text.AlignRight }
+        Label { height: parent.height; text: "You have"; size: Theme.fontSmall; color: Theme.textSoft }
         Item {
             objectName: "m_new_format_holder"
-            x: 104
+            x: 76
             y: 6
             width: parent.width - x
 
@@ -58,7 +53,7 @@ Sheet {
         }
         Item {
             objectName: "m_old_format_holder"
-            x: 104
+            x: 76
             y: 7
 
             LivePowerNumber { m_type: "energy"; size: 20; color: sheet.purseColor; visible: !sheet.mutagen }

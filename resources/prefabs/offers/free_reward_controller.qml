@@ -22,5 +22,5 @@ Popup {
         Label { objectName: "m_name"; anchors.fill: parent; anchors.margins: Theme.margin; size: 32; color: Theme.textGold }
     }
     Label { objectName: "m_time_remain"; x: 74; width: parent.width - x; color: Theme.textSoft; horizontalAlignment: Text.AlignLeft }
-    Button { objectName: "m_watch_button"; width: parent.width; height: 72; icon: "ad"; iconSize: 40; text: "Watch"; textSize: Theme.fontTitle; color: Theme.green }
+    AdButton { objectName: "m_watch_button"; width: parent.width; height: 72; iconSize: 40; text: "Watch"; textSize: Theme.fontTitle }
 }

@@ -31,7 +31,7 @@ Popup {
 
             Pill { textName: "m_time_warps_days_lable"; x: 4; y: 146; color: Theme.cyan; textSize: Theme.fontLarge }
         }
-        Burst { anchors.fill: parent; count: 10; reach: 190; size: 30; duration: 900 }
+        Burst { anchors.fill: parent; count: 10; start: 70; reach: 124; size: 30; duration: 900 }
     }
     Label { objectName: "m_name"; width: parent.width; height: 44; size: Theme.fontTitle; color: Theme.textGold }
     Button { objectName: "m_ok"; anchors.horizontalCenter: parent.horizontalCenter; text: "Great!"; color: Theme.green }

@@ -19,11 +19,11 @@ Item {
     Card { anchors.fill: parent }
     Picture { id: hero; x: 8; y: 6; width: 82; height: 82 }
     Pill { id: tag; textName: "m_small_amount_text"; x: 7; y: 65 }
-    Label { objectName: "m_amount_text"; x: 100; y: 10; width: buy.x - x - 8; height: 28; size: Theme.fontLarge; horizontalAlignment: Text.AlignLeft }
+    Label { objectName: "m_amount_text"; x: 100; y: 12; width: buy.x - x - 8; height: 28; size: Theme.fontLarge; horizontalAlignment: Text.AlignLeft }
     Paragraph {
         objectName: "m_desc_text"
         x: 100
-        y: 39
+        y: 41
         width: buy.x - x - 8
         height: 50
         size: Theme.fontSmall

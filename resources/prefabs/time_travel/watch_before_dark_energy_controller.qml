@@ -12,7 +12,7 @@ Popup {
     NumberLine { objectName: "m_dark_energy_result2"; size: Theme.fontHuge; color: Theme.textMutagen }
     ButtonRow {
         Button { objectName: "m_skip_button"; width: parent.buttonWidth; text: "Skip" }
-        Button { objectName: "m_watch_button"; width: parent.buttonWidth; text: "Watch"; icon: "ad"; color: Theme.amber }
+        AdButton { objectName: "m_watch_button"; width: parent.buttonWidth; text: "Watch" }
     }
     Paragraph { objectName: "m_available_ads"; size: Theme.fontSmall }
 }

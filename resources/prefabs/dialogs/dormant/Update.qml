@@ -7,5 +7,5 @@ Popup {
     picture: "art/pictures/update"
 
     Paragraph { text: "The mollarks have learned new tricks. Update the game to see them."; color: Theme.text }
-    Button { objectName: "m_update_button"; width: parent.width; text: "Update"; color: Theme.amber }
+    Button { objectName: "m_update_button"; width: parent.width; text: "Update"; color: Theme.green }
 }

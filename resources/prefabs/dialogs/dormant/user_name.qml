@@ -10,5 +10,5 @@ Popup {
 
     Paragraph { text: "What should the mollarks call you?" }
     TextField { objectName: "m_input"; placeholder: "Up to 15 letters" }
-    Button { objectName: "m_ok_button"; width: parent.width; text: "OK"; color: Theme.amber }
+    Button { objectName: "m_ok_button"; width: parent.width; text: "OK"; color: Theme.green }
 }
