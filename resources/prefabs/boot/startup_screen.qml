@@ -4,7 +4,7 @@ import Mollarks
 Splash {
     component: "startup_screen canvas_height_scaler"
 
-    Label { objectName: "m_loading_message"; y: parent.height * 0.5 + 240; width: parent.width; text: "Loading..."; color: Theme.textSoft }
+    Label { objectName: "m_loading_message"; y: parent.height - 130; width: parent.width; text: "Loading..."; color: Theme.textSoft }
     PointerArea {
         objectName: "m_copy_button"
         y: parent.height - 84

@@ -49,7 +49,7 @@ Item {
         objectName: "m_blocked"
         visible: false
 
-        Rectangle { anchors.fill: parent; anchors.topMargin: 2; color: Theme.glass }
+        Rectangle { anchors.fill: parent; anchors.topMargin: 2; color: Qt.alpha(Theme.sheet, 0.75) }
         Icon { anchors.horizontalCenter: parent.horizontalCenter; y: 17; name: "lock"; size: 28 }
     }
 }

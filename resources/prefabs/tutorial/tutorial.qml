@@ -33,7 +33,7 @@ Item {
         objectName: "m_upgrade_message"
         title: "Bigger trouble"
         picture: "art/pictures/upgrades"
-        text: "Level 2, and twice the energy from every run! Levels soon pay for themselves, so buy them often."
+        text: "Level 2, and twice the energy from every run! Levels soon pay off, so buy them often."
         first: ({ source: "art/icons/arrow_up", text: "More levels" })
         second: ({ source: "art/icons/profit", text: "More energy" })
         answer: "More, please!"
