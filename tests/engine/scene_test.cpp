@@ -3,6 +3,7 @@
 #include "engine/clock.h"
 #include "engine/input.h"
 #include "engine/log.h"
+#include "engine/qt/stage.h"
 #include "engine/scenes.h"
 #include "engine/scope_exit.h"
 #include "engine/tween.h"
@@ -214,6 +215,17 @@ TEST(animation, tweens_and_clips_run_on_game_time_and_triggers_wait_for_a_clip_t
                       const float resting = box.position().y;
                       player.wait(0.3);
                       EXPECT_EQ(box.position().y, resting);
+                  });
+}
+
+TEST(scene, the_end_of_a_bar_that_was_full_is_drawn_in_its_place)
+{
+    on_bare_stage(R"(Plate { objectName: "bar"; x: 100; y: 300; width: 200; height: 40; radius: 20; color: "red" })",
+                  [](driver&, engine::node root) {
+                      engine::stage& stage = engine::stage::instance();
+                      stage.screenshot();
+                      engine::image(root.child("bar")).set_fill(0.5);
+                      EXPECT_EQ(stage.screenshot().pixelColor(190, 320), QColor("red"));
                   });
 }
 

@@ -17,7 +17,8 @@ constexpr std::chrono::milliseconds drawing_per_frame(6);
 std::chrono::nanoseconds s_drawing_time_left = drawing_per_frame;
 
 // The body of the picture and, for a partly filled one, its right end.
-class raster_node : public QSGNode {
+// A transform node, because the software renderer draws a child added later to a plain one at the window's corner.
+class raster_node : public QSGTransformNode {
 public:
     raster_node(QQuickWindow& window, const QImage& image)
         : m_window(window), m_texture(window.createTextureFromImage(image))
