@@ -38,7 +38,7 @@ TEST_F(server_contract, follows_the_operators_files_but_not_a_broken_one)
     EXPECT_EQ(stranger.get(rate_of + "EUR").body, "{}");
     support::write_file(server.data_folder() / "rates.json", R"({"EUR": 0.9, "GBP": "soon"})");
     EXPECT_EQ(stranger.get(rate_of + "EUR").json(), (json{{"rate", 0.9}}));
-    for (const char* unknown : {"GBP", "XXX", "", "%ff"})
+    for (const char* unknown : {"GBP", "ZZZ", "", "%ff"})
         EXPECT_EQ(stranger.get(rate_of + unknown).body, "{}");
 }
 

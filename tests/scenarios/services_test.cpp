@@ -1,6 +1,7 @@
 #include "core/game.h"
 #include "core/time/network_time.h"
 #include "framework/context/context.h"
+#include "services/account/user_id.h"
 #include "services/consent/consent_dialog.h"
 #include "support/device.h"
 #include "support/files.h"

@@ -1,5 +1,6 @@
 #include "core/game.h"
 #include "framework/context/context.h"
+#include "services/account/user_id.h"
 #include "support/device.h"
 
 #include <QClipboard>

@@ -33,6 +33,20 @@ void report_installer()
     analytics::log_event(event);
 }
 
+void report_previous_launch()
+{
+    const application& app = application::instance();
+    for (const auto& [happened, event] : {std::pair{app.m_prev_loading_system, "prev_loading_system"},
+                                          {app.m_prev_loading_common, "prev_loading_common"},
+                                          {app.m_prev_loading_world, "prev_loading_world"},
+                                          {app.m_prev_corrupted_system, "prev_corrupted_system"},
+                                          {app.m_prev_corrupted_common, "prev_corrupted_common"},
+                                          {app.m_prev_corrupted_world, "prev_corrupted_world"}}) {
+        if (happened)
+            analytics::log_event(event);
+    }
+}
+
 void migrate_old_record()
 {
     if (game::world().permanent_multipliers == 1.0)
@@ -87,6 +101,7 @@ void disasters_controller::new_logic() const
 routine disasters_controller::start()
 {
     report_installer();
+    report_previous_launch();
     migrate_old_record();
     m_indicators.apply_configuration();
     start_sounds();

@@ -1,5 +1,6 @@
 #include "framework/dialogs/about_music_controller.h"
 
+#include "core/config/config.h"
 #include "engine/device.h"
 #include "framework/context/context.h"
 

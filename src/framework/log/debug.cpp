@@ -1,5 +1,6 @@
 #include "framework/log/debug.h"
 
+#include "core/config/config.h"
 #include "engine/log.h"
 #include "framework/context/context.h"
 

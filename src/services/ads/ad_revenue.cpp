@@ -5,6 +5,7 @@
 #include "core/time/network_time.h"
 #include "framework/context/context.h"
 #include "platform/services/services.h"
+#include "services/account/user_id.h"
 #include "services/ads/ad_networks.h"
 #include "services/analytics/analytics.h"
 

@@ -8,6 +8,7 @@
 #include "framework/log/debug.h"
 #include "platform/services/services.h"
 #include "services/analytics/analytics.h"
+#include "services/store/purchase_item.h"
 #include "services/store/shop_controller.h"
 
 namespace mollarks {

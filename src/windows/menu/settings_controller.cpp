@@ -10,6 +10,7 @@
 #include "framework/log/debug.h"
 #include "framework/widgets/switch_ui_view.h"
 #include "services/account/open_account_window.h"
+#include "services/account/user_id.h"
 #include "services/analytics/notifications.h"
 #include "services/social/games_service.h"
 #include "windows/cheats/cheats_controller.h"

@@ -1,6 +1,7 @@
 #include "framework/context/context.h"
 
 #include "common/routines/coroutines.h"
+#include "core/config/config.h"
 #include "framework/log/debug.h"
 #include "support/frames.h"
 
