@@ -224,6 +224,33 @@ void world_changes(benchmark::State& state, driver* player)
     state.counters["growth_mb"] = resident_megabytes() - state.counters["after_third_mb"];
 }
 
+// A minute of play: every sliding window is opened, a level is bought, and each second is painted once.
+void play_a_minute(driver& player)
+{
+    const std::vector<std::string> taps{"m_statistics_button",  "m_boosts_button",      "m_upgrades_button",
+                                        "m_villains_button",    "m_multivers_button",   "m_time_travel_button",
+                                        "m_time_travel_button", "m_upgrade_button_new", "m_disasters_button",
+                                        "m_close_button"};
+    game::world().disasters[0].level = 1;
+    for (std::size_t second = 0; second < 60; ++second) {
+        if (second < taps.size())
+            player.tap(taps[second]);
+        player.wait(1);
+        player.frames(1, /*paint=*/true);
+    }
+}
+
+// Budget: 5 MB of growth from the end of the first minute.
+void hour_of_play(benchmark::State& state, driver* player)
+{
+    enter_late_game(game::logic());
+    play_a_minute(*player);
+    const double before = resident_megabytes();
+    for (auto _ : state)
+        play_a_minute(*player);
+    state.counters["growth_mb"] = resident_megabytes() - before;
+}
+
 void register_benchmarks(driver& player)
 {
     const auto add = [&](const std::string& name, auto function, auto argument) {
@@ -235,6 +262,10 @@ void register_benchmarks(driver& player)
     add("frame/painted", frame, true);
     for (const moment& timed : moments)
         add("worst_frame/" + timed.name, worst_frame, timed)->Iterations(1);
+
+    benchmark::RegisterBenchmark("memory/hour_of_play", hour_of_play, &player)
+        ->Iterations(60)
+        ->Unit(benchmark::kSecond);
 
     // Last, since it leaves the first world.
     benchmark::RegisterBenchmark("memory/world_changes", world_changes, &player)

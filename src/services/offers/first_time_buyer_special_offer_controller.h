@@ -11,7 +11,7 @@ public:
 
     static inline bool s_block_renew = false;
 
-    routine show_and_wait() { return offer_and_wait(purchase_item::first_time_offer_id(), s_block_renew); }
+    routine show_and_wait() { return offer_and_wait(purchase_item::first_time_offer_id(), &s_block_renew); }
 
 private:
     void show_terms(const purchase_item& item) const override;

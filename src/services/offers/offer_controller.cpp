@@ -20,7 +20,7 @@ constexpr std::array bigger_pile_from{0, 50, 101, 501, 1001};
 
 } // namespace
 
-routine offer_controller::offer_and_wait(std::string product_id, bool& block_renew)
+routine offer_controller::offer_and_wait(std::string product_id, bool* block_renew)
 {
     if (self().is_active())
         co_return;
@@ -32,8 +32,8 @@ routine offer_controller::offer_and_wait(std::string product_id, bool& block_ren
 
     m_item = *item;
     {
-        block_renew = true;
-        const engine::scope_exit unblock([&block_renew] { block_renew = false; });
+        *block_renew = true;
+        const engine::scope_exit unblock([block_renew] { *block_renew = false; });
         co_await dismissible_window::show_and_wait();
         m_buy_subscriptions.cancel();
     }

@@ -12,7 +12,7 @@ public:
 
 protected:
     // Keeps the flag set while the popup is open. An id without a pack is logged and opens nothing.
-    routine offer_and_wait(std::string product_id, bool& block_renew);
+    routine offer_and_wait(std::string product_id, bool* block_renew);
 
     // Fills in the discount and whatever else tells this offer from the other.
     virtual void show_terms(const purchase_item& item) const = 0;

@@ -28,7 +28,7 @@ ENGINE_COMPONENT(special_offer_controller);
 
 routine special_offer_controller::show_and_wait()
 {
-    return offer_and_wait(purchase_item::special_offer_id(game::common().offer_version), s_block_renew);
+    return offer_and_wait(purchase_item::special_offer_id(game::common().offer_version), &s_block_renew);
 }
 
 void special_offer_controller::show_terms(const purchase_item& item) const
