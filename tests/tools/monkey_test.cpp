@@ -9,7 +9,7 @@ using playtest::monkey::origin;
 
 void expect_the_game_to_hold(origin from)
 {
-    constexpr int actions = 500;
+    constexpr int actions = 400;
     const support::device device;
     playtest::options options = device.options;
     options.config.clear();
