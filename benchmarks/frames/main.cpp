@@ -224,7 +224,7 @@ void world_changes(benchmark::State& state, driver* player)
     state.counters["growth_mb"] = resident_megabytes() - state.counters["after_third_mb"];
 }
 
-// A minute of play: every sliding window is opened, a level is bought, and each second is painted once.
+// A minute of play: every sliding window is opened, a level is bought, and the quiet seconds are painted once.
 void play_a_minute(driver& player)
 {
     const std::vector<std::string> taps{"m_statistics_button",  "m_boosts_button",      "m_upgrades_button",
@@ -233,19 +233,25 @@ void play_a_minute(driver& player)
                                         "m_close_button"};
     game::world().disasters[0].level = 1;
     for (std::size_t second = 0; second < 60; ++second) {
-        if (second < taps.size())
+        const bool tapped = second < taps.size();
+        if (tapped)
             player.tap(taps[second]);
-        player.wait(1);
-        player.frames(1, /*paint=*/true);
+        player.frames(tapped ? frames_per_moment : 1, /*paint=*/true);
+        player.wait(tapped ? 0.3 : 1);
     }
 }
 
-// Budget: 5 MB of growth from the end of the first minute.
+// Budget: 5 MB of growth once the picture cache and the templates' script heap have reached their working size.
 void hour_of_play(benchmark::State& state, driver* player)
 {
+    constexpr int warm_up_minutes = 3;
     enter_late_game(game::logic());
-    play_a_minute(*player);
+    const double cold = resident_megabytes();
+    for (int minute = 0; minute < warm_up_minutes; ++minute)
+        play_a_minute(*player);
     const double before = resident_megabytes();
+    state.counters["warm_up_mb"] = before - cold;
+
     for (auto _ : state)
         play_a_minute(*player);
     state.counters["growth_mb"] = resident_megabytes() - before;

@@ -45,7 +45,7 @@ bool has_gpu()
 
 void desktop_loop::choose_renderer()
 {
-    if (!has_gpu())
+    if (!qEnvironmentVariableIsSet("QSG_RHI_BACKEND") && !has_gpu())
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
 }
 

@@ -9,7 +9,8 @@ namespace engine {
 // Runs the stage's frames on real time in a desktop window, until the player or the system ends the program.
 class desktop_loop {
 public:
-    // Picks the software renderer unless there is a real GPU. Call before the stage is made.
+    // Picks the software renderer unless there is a real GPU or the user has named a graphics API in QSG_RHI_BACKEND.
+    // Call before the stage is made.
     static void choose_renderer();
 
     explicit desktop_loop(stage& shown);

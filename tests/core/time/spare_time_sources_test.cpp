@@ -6,6 +6,7 @@
 #include "engine/scope_exit.h"
 #include "support/frames.h"
 
+#include <QCoreApplication>
 #include <arpa/inet.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -43,6 +44,10 @@ void query(spare_time_sources& sources, std::uint32_t timestamp, std::size_t ans
 
 TEST(spare_time_sources, only_a_whole_and_valid_answer_of_the_time_server_sets_the_clock)
 {
+    // Without an application, Qt would take the first query's thread for the main one and never free it.
+    int argument_count = 0;
+    const QCoreApplication application(argument_count, nullptr);
+
     spare_time_sources sources;
     query(sources, 1);
     EXPECT_TRUE(sources.d1);
