@@ -9,9 +9,14 @@
 #include "framework/dialogs/dormant/new_version_available_controller.h"
 #include "framework/dialogs/dormant/update_app.h"
 #include "framework/dialogs/dormant/user_name.h"
+#include "framework/popups/dormant/games.h"
 #include "framework/popups/dormant/loading_indicator.h"
+#include "framework/popups/dormant/screens.h"
+#include "framework/popups/dormant/windows.h"
 #include "framework/popups/popups2.h"
+#include "support/bare_stage.h"
 #include "support/device.h"
+#include "support/resource_folder.h"
 
 #include <gmock/gmock.h>
 
@@ -100,6 +105,47 @@ TEST(popups2, makes_a_popup_from_the_template_of_its_class)
         EXPECT_TRUE(popups2::instance->unique<loading_indicator>().get());
         EXPECT_FALSE(popups2::instance->create_new<common_info_controller>());
     });
+}
+
+TEST(window_factories, make_each_window_from_the_template_named_after_its_class)
+{
+    for (const auto& [folder, path] : {std::pair{windows::layout::games, "prefabs/windows/games/ui_block"},
+                                       {windows::layout::screens, "prefabs/windows/screens/ui_block"},
+                                       {windows::layout::popups, "prefabs/windows/popups/ui_block"}})
+        EXPECT_EQ(windows::path_of(folder, "ui_block"), path);
+
+    support::on_bare_stage(R"(
+        Item { objectName: "factory"; property string component: "windows games screens"
+            Template { objectName: "ui_block"; Item { objectName: "from_a_template"; property string component: "ui_block" } } })",
+                           [](driver&, engine::node root) {
+                               const support::resource_folder resources;
+                               for (const std::string folder : {"games", "popups"}) {
+                                   resources.write("prefabs/windows/" + folder + "/ui_block.qml",
+                                                   "import QtQuick\nItem { objectName: \"from_" + folder +
+                                                       "\"; property string component: \"ui_block\" }");
+                               }
+                               const engine::node factory = root.child("factory");
+                               ASSERT_EQ(engine::node(windows::instance), factory);
+                               ASSERT_EQ(engine::node(games::instance), factory);
+                               ASSERT_EQ(engine::node(screens::instance), factory);
+
+                               const std::pair<engine::ref<ui_block>, const char*> made[] = {
+                                   {windows::instance->create<ui_block>(windows::layout::popups, true), "from_popups"},
+                                   {windows::instance->create<ui_block>(windows::layout::popups, false), "from_popups"},
+                                   {games::instance->create<ui_block>(), "from_games"},
+                                   {screens::instance->create<ui_block>(true), "from_a_template"},
+                                   {screens::instance->create<ui_block>(false), "from_a_template"}};
+                               for (const auto& [block, name] : made) {
+                                   ASSERT_TRUE(block.get()) << name;
+                                   EXPECT_EQ(block.name(), name);
+                                   EXPECT_EQ(block.parent(), factory);
+                               }
+                               EXPECT_TRUE(made[0].first->is_shown());
+                               EXPECT_FALSE(made[1].first->is_shown());
+                               EXPECT_FALSE(made[2].first->is_shown()) << "a block starts hidden";
+                               EXPECT_TRUE(made[3].first->is_shown());
+                               EXPECT_FALSE(made[4].first->is_shown());
+                           });
 }
 
 TEST(window_controller, stays_open_when_it_is_shown_again_while_it_hides)

@@ -1,13 +1,10 @@
-#include "framework/popups/dormant/window_factories.h"
+#include "framework/popups/dormant/windows.h"
 
 #include <array>
 
 namespace mollarks {
 
 ENGINE_COMPONENT(windows);
-ENGINE_COMPONENT(games);
-ENGINE_COMPONENT(screens);
-ENGINE_COMPONENT(prefabs);
 
 std::string windows::path_of(layout folder, std::string_view class_name)
 {

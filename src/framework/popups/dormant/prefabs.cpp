@@ -1,0 +1,7 @@
+#include "framework/popups/dormant/prefabs.h"
+
+namespace mollarks {
+
+ENGINE_COMPONENT(prefabs);
+
+} // namespace mollarks
