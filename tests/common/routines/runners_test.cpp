@@ -1,10 +1,14 @@
+#include "common/routines/coroutines.h"
 #include "common/routines/dormant/own_coroutines.h"
 #include "common/routines/dormant/threading.h"
 #include "engine/log.h"
+#include "support/frames.h"
 
 #include <gmock/gmock.h>
 
+#include <array>
 #include <latch>
+#include <ranges>
 
 namespace {
 
@@ -22,6 +26,47 @@ struct job : threading::task {
     void execute() override { work(); }
     std::function<void()> work;
 };
+
+routine frames_then_note(std::vector<std::string>* notes, std::string name, int frames)
+{
+    notes->push_back("began " + name);
+    for (; frames > 0; --frames)
+        co_await next_frame();
+    notes->push_back("ended " + name);
+}
+
+std::vector<routine> three_routines(std::vector<std::string>* notes)
+{
+    std::vector<routine> bodies;
+    bodies.push_back(frames_then_note(notes, "long", 3));
+    bodies.push_back(frames_then_note(notes, "brief", 0));
+    bodies.push_back(frames_then_note(notes, "short", 1));
+    return bodies;
+}
+
+TEST(coroutines, start_many_routines_in_order_and_wait_for_the_last)
+{
+    std::vector<std::string> notes;
+    const std::vector<coroutine> started = coroutines::instance().execute(three_routines(&notes));
+    EXPECT_THAT(notes, testing::ElementsAre("began long", "began brief", "ended brief", "began short"));
+    ASSERT_EQ(started.size(), 3);
+    EXPECT_TRUE(started[0].is_running());
+    EXPECT_FALSE(started[1].is_running());
+    EXPECT_TRUE(started[2].is_running());
+    started[1].stop();
+    started[0].stop();
+    support::run_frames(5);
+    EXPECT_EQ(notes.back(), "ended short") << "a stopped routine never ends by itself";
+
+    notes.clear();
+    const coroutine all = execute(coroutines::instance().wait_all(three_routines(&notes)));
+    EXPECT_THAT(notes, testing::ElementsAre("began long", "began brief", "ended brief", "began short"));
+    support::run_frames(2);
+    EXPECT_TRUE(all.is_running()) << "the first routine runs on";
+    support::run_frames(2);
+    EXPECT_FALSE(all.is_running());
+    EXPECT_EQ(notes.back(), "ended long");
+}
 
 TEST(own_coroutines, every_tick_steps_even_the_ended_ones)
 {
