@@ -1,6 +1,11 @@
 #include "framework/popups/background_controller.h"
 #include "framework/screen/dormant/canvas.h"
+#include "framework/widgets/dormant/click_proxy.h"
 #include "framework/widgets/dormant/horizontal_scroll_rect.h"
+#include "framework/widgets/dormant/image_fader_controller.h"
+#include "framework/widgets/dormant/tint.h"
+#include "framework/widgets/dormant/toggle_button_controller.h"
+#include "framework/widgets/dormant/world_space_hand.h"
 #include "framework/widgets/game_button.h"
 #include "framework/widgets/tab_button_controller.h"
 #include "support/bare_stage.h"
@@ -145,6 +150,78 @@ TEST(small_widgets, do_their_one_job)
                           EXPECT_NEAR(root.child("m_fade_canvas").alpha(), top, 0.01);
                           EXPECT_NEAR(root.child("m_fade_image").alpha(), bottom, 0.01);
                       }
+                  });
+}
+
+TEST(small_widgets, fade_point_and_switch_when_code_asks)
+{
+    on_bare_stage(R"(
+        Item { objectName: "veil"; property string component: "tint"; Rectangle { objectName: "m_image" } }
+        Rectangle { objectName: "fader"; property string component: "image_fader_controller" }
+        Item { objectName: "hand"; property string component: "world_space_hand" }
+        Button { objectName: "toggle"; y: 300; property string component: "toggle_button_controller"
+            Item { objectName: "m_enabled_object" } Item { objectName: "m_disabled_object" } }
+        Item { objectName: "faces"; property string component: "toggle_button_controller"
+            Item { objectName: "m_enabled_object" } Item { objectName: "m_disabled_object" } }
+        PointerArea { objectName: "proxy"; y: 500; width: 200; height: 200; property string component: "click_proxy" })",
+                  [](driver& player, engine::node root) {
+                      const engine::ref<tint> veil = root.child("veil");
+                      const engine::node image = veil.child("m_image");
+                      EXPECT_FALSE(veil.is_active());
+                      std::vector<std::string> ready;
+                      for (const bool showing : {true, false}) {
+                          execute(showing ? veil->show(0.5, [&] { ready.emplace_back("shown"); })
+                                          : veil->hide(0.5, [&] { ready.emplace_back("hidden"); }));
+                          EXPECT_TRUE(veil.is_active());
+                          player.wait(0.25);
+                          EXPECT_GT(image.alpha(), 0);
+                          EXPECT_LT(image.alpha(), 1);
+                          player.wait(0.3);
+                          EXPECT_EQ(veil.is_active(), showing);
+                          EXPECT_EQ(image.alpha(), showing ? 1 : 0);
+                      }
+                      EXPECT_THAT(ready, ElementsAre("shown", "hidden"));
+
+                      const engine::ref<image_fader_controller> fader = root.child("fader");
+                      for (const auto& [fade, alpha] :
+                           {std::pair{&image_fader_controller::hide, 0.0f}, {&image_fader_controller::show, 1}}) {
+                          const coroutine fading = execute(((*fader).*fade)());
+                          player.wait(0.45);
+                          EXPECT_TRUE(fading.is_running());
+                          player.wait(0.1);
+                          EXPECT_EQ(fader.alpha(), alpha);
+                      }
+
+                      const engine::node hand = root.child("hand");
+                      EXPECT_EQ(engine::node(world_space_hand::instance), hand);
+                      EXPECT_FALSE(hand.is_active());
+                      world_space_hand::instance->show({40, 60});
+                      EXPECT_TRUE(hand.is_active());
+                      EXPECT_EQ(hand.position(), (engine::vector2{40, 60}));
+                      world_space_hand::instance->hide();
+                      EXPECT_FALSE(hand.is_active());
+
+                      // Only a button changes its faces.
+                      for (const auto& [name, enabled, on_face, off_face] : {std::tuple{"toggle", false, false, true},
+                                                                             {"toggle", true, true, false},
+                                                                             {"faces", false, true, true}}) {
+                          const engine::ref<toggle_button_controller> toggle = root.child(name);
+                          toggle->set_state(enabled);
+                          EXPECT_EQ(toggle.child("m_enabled_object").is_active(), on_face) << name << enabled;
+                          EXPECT_EQ(toggle.child("m_disabled_object").is_active(), off_face) << name << enabled;
+                      }
+                      subscriptions group;
+                      int toggled = 0;
+                      int proxied = 0;
+                      engine::ref<toggle_button_controller>(root.child("toggle"))->subscribe(group, [&] { ++toggled; });
+                      engine::ref<sorvandine2::click_proxy>(root.child("proxy"))->on_click([&] { ++proxied; });
+                      player.tap("toggle");
+                      player.tap("proxy");
+                      player.drag({100, 550}, {100, 690});
+                      group.pause();
+                      player.tap("toggle");
+                      EXPECT_EQ(toggled, 1);
+                      EXPECT_EQ(proxied, 1);
                   });
 }
 
