@@ -1,5 +1,7 @@
+#include "core/game.h"
 #include "framework/popups/background_controller.h"
 #include "framework/screen/dormant/canvas.h"
+#include "framework/sound/sounder.h"
 #include "framework/widgets/dormant/click_proxy.h"
 #include "framework/widgets/dormant/horizontal_scroll_rect.h"
 #include "framework/widgets/dormant/image_fader_controller.h"
@@ -222,6 +224,78 @@ TEST(small_widgets, fade_point_and_switch_when_code_asks)
                       player.tap("toggle");
                       EXPECT_EQ(toggled, 1);
                       EXPECT_EQ(proxied, 1);
+                  });
+}
+
+// The older sound player, with its sources in view.
+struct sounder_probe : sounder {
+    using sounder::sounder;
+
+    std::vector<float> volumes() const
+    {
+        std::vector<float> found;
+        for (const audio_source& source : m_sources)
+            found.push_back(source.m_source.volume());
+        return found;
+    }
+};
+ENGINE_COMPONENT(sounder_probe);
+
+TEST(sounder, mutes_and_silences_groups_and_clips_only_where_the_settings_allow)
+{
+    on_bare_stage(R"(
+        Item { property string component: "sounder_probe"
+            property string m_button_click; property string m_popup_ribbon_show
+            property string m_main_theme: "worlds/0/music"; property string m_western_theme; property string m_robbery_theme
+            property string m_castle_theme; property string m_cyber_robbery_theme })",
+                  [](driver& player, engine::node) {
+                      const engine::ref<sounder_probe> probe = engine::node(sounder::instance);
+                      const engine::audio_clip click("sounds/button_click");
+                      const engine::audio_clip ribbon("sounds/popup_ribbon_show");
+                      const engine::audio_clip theme("worlds/0/music");
+                      probe->play(click, true, sounder::group_name::game_scene_group);
+                      probe->play(ribbon, true);
+                      probe->play(theme, true);
+
+                      using step = std::function<void()>;
+                      const auto sounds = [](bool on) { return [=] { game::system().sounds.set_data(on); }; };
+                      const auto music = [](bool on) { return [=] { game::system().music.set_data(on); }; };
+                      const auto group = sounder::group_name::game_scene_group;
+                      // Each step, then the volumes of the click, the ribbon and the theme.
+                      const std::pair<step, std::vector<float>> steps[] = {
+                          {[] {}, {1, 1, 1}},
+                          {[&] { probe->mute(); }, {0, 0, 0}},
+                          {[&] { probe->unmute(); }, {1, 1, 1}},
+                          {[&] { probe->toggle(group, false); }, {0, 1, 1}},
+                          {[&] { probe->toggle(ribbon, false); }, {0, 0, 1}},
+                          {[&] { probe->toggle(group, true); }, {1, 0, 1}},
+                          {music(false), {1, 0, 0}},
+                          {[&] { probe->toggle(theme, true); }, {1, 0, 0}},
+                          {music(true), {1, 0, 1}},
+                          {sounds(false), {1, 0, 1}},
+                          {[&] { probe->toggle(ribbon, true); }, {1, 0, 1}},
+                          {[&] { probe->mute(); }, {1, 0, 0}},
+                          {sounds(true), {1, 0, 0}},
+                          {[&] { probe->update_volumes(); }, {0, 0, 0}},
+                          {[&] { probe->unmute(); }, {1, 0, 1}},
+                      };
+                      for (std::size_t i = 0; i < std::size(steps); ++i) {
+                          steps[i].first();
+                          EXPECT_EQ(probe->volumes(), steps[i].second) << "step " << i;
+                      }
+
+                      probe->unmute();
+                      sounds(false)();
+                      probe->play(click);
+                      music(false)();
+                      probe->play(theme);
+                      EXPECT_EQ(probe->volumes(), (std::vector<float>{1, 0, 0, 0}))
+                          << "both themes silent, and no click";
+                      EXPECT_TRUE(probe->is_playing(theme));
+                      probe->stop(theme);
+                      player.frames(1);
+                      EXPECT_FALSE(probe->is_playing(theme));
+                      EXPECT_EQ(probe->volumes().size(), 2);
                   });
 }
 
