@@ -302,6 +302,8 @@ TEST(boost_for_crystals, is_free_once_a_day_and_the_speed_one_stops_with_the_all
         player.press("m_use_crystals_button");
         EXPECT_EQ(game::common().free_speed_boost_time, 0);
         EXPECT_FALSE(player.shows("yes_no_dialog"));
+        player.press("speed_boost_for_crystals_controller/m_close_button");
+        EXPECT_FALSE(player.shows("speed_boost_for_crystals_controller"));
     });
 }
 

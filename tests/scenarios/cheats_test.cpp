@@ -51,12 +51,15 @@ TEST_F(cheats, every_change_is_stored_at_once)
         player.press("m_cheats");
         support::shot(player, "cheats");
         EXPECT_FALSE(player.shows("cheats_controller/text_row[2]")) << "the first opening's rows are still there";
+        EXPECT_EQ(player.text("button_row[3]/m_text"), "Block ads availability (now is False)");
+        EXPECT_EQ(player.text("button_row[4]/m_text"), "Using local time (now is False)");
 
         for (const char* row : {"Increase", "Increase", "Increase", "Decrease", "Block ads", "Using local time",
                                 "Clear purchases", "Add session"})
             press_row(player, row);
         EXPECT_EQ(player.text("text_row[0]/m_text"), "Global profit multiplier: 100");
         EXPECT_EQ(player.text("button_row[3]/m_text"), "Block ads availability (now is True)");
+        EXPECT_EQ(player.text("button_row[4]/m_text"), "Using local time (now is True)");
         EXPECT_EQ(game::common().sessions_count, 5);
 
         press_row(player, "Ads mediation");

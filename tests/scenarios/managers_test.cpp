@@ -1,3 +1,4 @@
+#include "common/localization/localization.h"
 #include "core/game.h"
 #include "core/simulation/logic.h"
 #include "engine/prefab.h"
@@ -104,7 +105,15 @@ TEST(managers, the_spare_row_template_has_all_its_items)
     support::play([](driver& player) {
         const engine::ref<manager_item_controller> spare =
             engine::instantiate("prefabs/managers/dormant/manager_item_controller", player.find("m_layer_1"));
+        const logic::villain& manager = game::logic().m_villains[1];
+        spare->m_manager_name.set_text(localization::localize(manager.localization_id));
+        spare->m_description.set_text(localization::format("MANAGER_RULES", localization::localize("DN_1")));
+        spare->m_icon.set_sprite(manager.icon);
+        spare->m_price.set_text("4.5");
+        spare->m_price_power.set_text("12");
+        spare->self().set_screen_position({0, 400});
         EXPECT_TRUE(spare->m_buy_button.is_active());
+        support::shot(player, "manager_item_controller");
     });
 }
 

@@ -3,6 +3,7 @@
 #include "core/simulation/logic.h"
 #include "support/device.h"
 #include "support/resource_folder.h"
+#include "windows/upgrades/upgrade_item_controller.h"
 #include "windows/upgrades/upgrade_table.h"
 
 #include <fmt/core.h>
@@ -239,6 +240,24 @@ TEST(upgrades, prices_show_in_the_older_number_format_too)
         EXPECT_FALSE(player.shows(row(14, "m_number_line_ui_controller")));
         EXPECT_NE(player.text(row(14, "m_power")), "");
         support::shot(player, "upgrades_old_numbers");
+    });
+}
+
+TEST(upgrades, a_row_is_a_target_only_inside_its_band)
+{
+    support::play([](driver& player) {
+        const engine::ref<upgrade_item_controller> spare =
+            engine::instantiate("prefabs/upgrades/OfferRow", player.find("m_layer_1"));
+        for (const auto& [y, is_target] : {std::pair{0.f, false},
+                                           {700.f, false},
+                                           {700.5f, true},
+                                           {950.f, true},
+                                           {1199.5f, true},
+                                           {1200.f, false},
+                                           {1500.f, false}}) {
+            spare->self().set_screen_position({0, y});
+            EXPECT_EQ(spare->IsTargetVisible(), is_target) << y;
+        }
     });
 }
 

@@ -63,19 +63,33 @@ TEST(dormant_info_windows, explanations_give_way_to_the_window_that_they_offer)
             screen->m_permanent_multiplier_info_controller.clone();
         const engine::ref<power_crystal_info_controller> power = screen->m_power_crystal_info_controller.clone();
         const engine::ref<reality_crystal_info_controller> reality = screen->m_reality_crystal_info_controller.clone();
-        const auto follow = [&](routine showing, const std::string& name, const char* button, const std::string& goal) {
+        // `goal` is the window that must open, and `page` the part of it that must show.
+        const auto follow = [&](routine showing, const std::string& name, const char* button, const std::string& goal,
+                                const std::string& page) {
             open(player, std::move(showing), name);
             player.press(name + "/" + button);
             EXPECT_FALSE(player.shows(name));
+            EXPECT_TRUE(player.shows(goal + "/" + page)) << name << " -> " << page;
             player.press(goal + "/m_close_button");
+            player.until_gone(goal);
         };
 
         follow(multiplier->show_and_wait(true), "permanent_multiplier_info_controller", "m_shop_button",
-               "shop_controller");
+               "shop_controller", "m_close_button");
         follow(power->show_and_wait(), "power_crystal_info_controller", "m_create_button",
-               "energy_concentrator_controller");
-        follow(power->show_and_wait(), "power_crystal_info_controller", "m_upgrades_button", "upgrades_controller");
-        follow(reality->show_and_wait(), "reality_crystal_info_controller", "m_create_button", "multiverse_controller");
+               "energy_concentrator_controller", "m_create_power_crystals_button");
+        follow(power->show_and_wait(), "power_crystal_info_controller", "m_upgrades_button", "upgrades_controller",
+               "m_info_reality_crystals");
+        follow(reality->show_and_wait(), "reality_crystal_info_controller", "m_create_button", "multiverse_controller",
+               "super_serum_tab");
+        follow(reality->show_and_wait(), "reality_crystal_info_controller", "m_upgrades_button", "upgrades_controller",
+               "m_info_reality_crystals");
+
+        execute(multiplier->show_and_wait(false));
+        player.wait(1);
+        EXPECT_FALSE(player.shows("permanent_multiplier_info_controller/m_shop_button"));
+        player.press("permanent_multiplier_info_controller/m_close_button");
+        player.until_gone("permanent_multiplier_info_controller");
     });
 }
 
