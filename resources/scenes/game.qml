@@ -53,7 +53,7 @@ Item {
             Template { objectName: "m_not_enough_crystals"; source: "prefabs/info/dormant/not_enough_crystals" }
             Template { objectName: "m_thanks_for_purchasing"; source: "prefabs/store/thanks_for_purchasing" }
             Template { objectName: "m_loading_indicator"; source: "prefabs/dialogs/dormant/loading_indicator" }
-            Template { objectName: "m_purchasing"; source: "prefabs/store/purchasing" }
+            Template { objectName: "m_purchasing"; source: "prefabs/store/dormant/purchasing" }
             Template { objectName: "m_log_controller"; source: "prefabs/dialogs/log_controller" }
             Template { objectName: "m_equivalent_congrats"; source: "prefabs/info/dormant/equivalent_congrats" }
             Template { objectName: "m_wait_internet_connection"; source: "prefabs/dialogs/wait_internet_connection" }

@@ -1,12 +1,14 @@
+#include "common/routines/coroutines.h"
 #include "core/game.h"
 #include "core/main_screen/disasters_controller.h"
+#include "framework/popups/popup_animation.h"
 #include "framework/popups/popups2.h"
 #include "platform/data_folder.h"
 #include "platform/services/services.h"
 #include "platform/settings_store.h"
+#include "services/store/dormant/purchasing.h"
 #include "services/store/purchase_item.h"
 #include "services/store/purchaser.h"
-#include "services/store/purchasing.h"
 #include "services/store/shop_controller.h"
 #include "support/device.h"
 #include "support/files.h"
@@ -277,6 +279,34 @@ public:
     listener events;
 };
 
+TEST(store, whoever_waits_for_the_store_is_answered_once_it_has_started)
+{
+    support::device device;
+    device.play([](driver&) {});
+    device.launch([](driver& player) {
+        scripted_store& store = scripted_store::put_in_place(player);
+        subscriptions group;
+        int called = 0;
+        const auto call_when_initialized = [&] {
+            purchaser::instance->call_when_initialized(group, [&] { ++called; });
+        };
+        call_when_initialized();
+        const coroutine request = execute(shop_controller::request_initialize_iaps_if_needed());
+        player.wait(0.1);
+        EXPECT_EQ(called, 0);
+        EXPECT_TRUE(request.is_running());
+
+        store.events.on_started(std::vector<scripted_store::product>{});
+        player.wait(0.1);
+        EXPECT_EQ(called, 1);
+        EXPECT_FALSE(request.is_running());
+        call_when_initialized();
+        EXPECT_EQ(called, 2);
+        EXPECT_FALSE(execute(shop_controller::request_initialize_iaps_if_needed()).is_running());
+        EXPECT_EQ(times_reported(player, "purchaser_initialize"), 1);
+    });
+}
+
 TEST(store, each_request_is_answered_once_and_each_transaction_credited_once)
 {
     support::device device;
@@ -363,6 +393,7 @@ TEST(store, purchases_and_receipts_are_logged_only_when_switched_on)
         const auto notice = popups2::instance->unique<purchasing>();
         EXPECT_FALSE(player.shows("purchasing"));
         notice.set_active(true);
+        execute(popup_animation::show(notice.find("m_background"), notice.find("m_window")));
         player.wait(popup_seconds);
         support::shot(player, "purchasing");
         notice->hide();

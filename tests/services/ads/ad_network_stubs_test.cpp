@@ -1,4 +1,6 @@
-#include "services/ads/dormant/ad_network_stubs.h"
+#include "services/ads/dormant/rewarded_ads_stub_a.h"
+#include "services/ads/dormant/rewarded_ads_stub_c.h"
+#include "services/ads/dormant/video_ads_stub.h"
 
 #include "engine/scenes.h"
 #include "support/small_scene.h"

@@ -36,8 +36,11 @@ TEST_F(analytics_test, queued_events_wait_for_readiness_and_direct_ones_do_not)
 
     analytics::initialize();
     analytics::on_rewarded_without_ad_watched();
+    analytics::on_tutorial_step("3");
+    analytics::on_levels_completed();
     play(1);
-    EXPECT_THAT(m_server.analytics_event_names(), ElementsAre("direct", "first", "tutorial_begin", "no_ad_rewarded"));
+    EXPECT_THAT(m_server.analytics_event_names(),
+                ElementsAre("direct", "first", "tutorial_begin", "no_ad_rewarded", "tutorial_3", "game_finished"));
 }
 
 TEST_F(analytics_test, revenue_is_reported_in_dollars_when_there_is_a_rate)

@@ -61,4 +61,36 @@ TEST_F(cloud_services_test, boots_on_defaults_without_a_network_and_tries_again_
     EXPECT_FALSE(cloud_services::is_signed_in_with_email());
 }
 
+TEST_F(cloud_services_test, an_anonymous_player_has_an_id_but_no_address_and_nobody_has_neither)
+{
+    finish(cloud_services::yield_initialize(std::chrono::hours(1), {{"share", 0.25}}));
+    EXPECT_TRUE(remote_config::is_ready());
+    EXPECT_EQ(remote_config::get_double_value("share"), 0.25);
+    EXPECT_EQ(remote_config::get_double_value("unknown"), 0);
+
+    const auto names = [] {
+        return std::vector{cloud_services::get_user_id(), cloud_services::get_user_email(),
+                           cloud_services::get_display_name()};
+    };
+    EXPECT_EQ(names(), std::vector<std::string>(3));
+    std::optional<bool> deleted;
+    cloud_services::delete_user_account([&](bool answer) { deleted = answer; });
+    EXPECT_EQ(deleted, false);
+
+    subscriptions listeners;
+    int logged_out = 0;
+    cloud_services::on_loged_out().subscribe(listeners, [&] { ++logged_out; });
+    EXPECT_TRUE(answer_of<bool>(cloud_services::sign_in_as_anonymously));
+    EXPECT_TRUE(cloud_services::is_signed_in());
+    EXPECT_FALSE(cloud_services::is_signed_in_with_email());
+    EXPECT_NE(cloud_services::get_user_id(), "");
+    EXPECT_EQ(logged_out, 0);
+
+    cloud_services::sign_out();
+    play(0.1);
+    // Once for the state and once for the token.
+    EXPECT_EQ(logged_out, 2);
+    EXPECT_EQ(names(), std::vector<std::string>(3));
+}
+
 } // namespace

@@ -7,8 +7,8 @@
 #include "framework/log/debug.h"
 #include "platform/services/services.h"
 #include "services/cloud/cloud_services.h"
+#include "services/store/dormant/purchasing.h"
 #include "services/store/purchase_item.h"
-#include "services/store/purchasing.h"
 #include "services/store/shop_controller.h"
 
 #include <nlohmann/json.hpp>

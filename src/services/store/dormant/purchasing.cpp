@@ -1,4 +1,4 @@
-#include "services/store/purchasing.h"
+#include "services/store/dormant/purchasing.h"
 
 namespace mollarks {
 

@@ -9,7 +9,7 @@ class purchasing : public window_controller {
 public:
     using window_controller::window_controller;
 
-    // Keeps a store's receipt on the server while `add_recipe_to_db` is on (dormant/purchase_logs.cpp).
+    // Keeps a store's receipt on the server while `add_recipe_to_db` is on (purchase_logs.cpp).
     static void on_receipt(const std::string& receipt_json);
 
     void hide() const { self().set_active(false); }
