@@ -1,3 +1,5 @@
+#include "core/boot/main_object.h"
+#include "core/boot/startup_screen.h"
 #include "core/game.h"
 #include "core/simulation/logic.h"
 #include "support/device.h"
@@ -146,6 +148,48 @@ TEST(boot, without_a_network_offers_only_to_quit)
         player.tap("m_no_internet_ok");
         EXPECT_TRUE(player.has_ended());
         EXPECT_FALSE(player.stored());
+    });
+}
+
+TEST(boot, keeps_its_spare_tools_in_working_order)
+{
+    support::device phone;
+    phone.play([](driver&) {});
+    // Once the first launch's dialogs are answered, nothing covers the boot screen.
+    phone.launch([](driver& player) {
+        player.until("m_loading_message");
+        EXPECT_FALSE(player.shows("m_progress_bar_holder"));
+        for (const float progress : {0.0F, 0.6F, 1.0F}) {
+            startup_screen::instance->set_progress_bar(progress);
+            EXPECT_DOUBLE_EQ(player.find("m_progress_bar").number("fill"), progress);
+        }
+        startup_screen::instance->set_progress_bar(0.6F);
+        EXPECT_TRUE(player.shows("m_progress_bar_holder"));
+        support::shot(player, "boot_progress_bar");
+
+        player.start();
+        main::delay();
+        const struct {
+            double waited;
+            const char* event;
+        } waits[] = {{0, "wait_5"},     {5, "wait_5"},   {5.5, "wait_10"},   {44, "wait_45"},
+                     {45.5, "wait_60"}, {61, "wait_60"}, {61.5, "wait_g60"}, {600, "wait_g60"}};
+        for (const auto& [waited, event] : waits) {
+            const auto ticks = std::chrono::duration_cast<engine::ticks>(std::chrono::duration<double>(waited));
+            startup_screen::log_waiting(engine::clock::device_time() - ticks, fmt::format("_{}", waited));
+        }
+        player.until_true(
+            [&] { return player.events().size() >= std::size(waits) && player.events().back() == "wait_g60_600"; });
+        for (const auto& [waited, event] : waits)
+            EXPECT_THAT(player.events(), testing::Contains(fmt::format("{}_{}", event, waited)));
+
+        player.network(false);
+        const auto waiting = engine::start_routine(startup_screen::wait_internet());
+        player.wait(1);
+        EXPECT_TRUE(waiting.is_running());
+        player.network(true);
+        player.frames(2);
+        EXPECT_FALSE(waiting.is_running());
     });
 }
 
