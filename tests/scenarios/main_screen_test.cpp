@@ -1,6 +1,7 @@
 #include "core/boot/main_object.h"
 #include "core/boot/startup_screen.h"
 #include "core/game.h"
+#include "core/main_screen/mollark_animated_controller.h"
 #include "core/simulation/logic.h"
 #include "support/device.h"
 
@@ -112,6 +113,29 @@ TEST(main_screen, time_away_is_paid_once_however_the_player_was_away)
             EXPECT_NEAR(game::world().lifetime_atoms / per_second, absence, 10);
         });
     }
+}
+
+TEST(main_screen, a_mollark_tells_what_it_plays_and_takes_triggers_from_its_queue)
+{
+    using state = mollark_animated_controller::state;
+    support::play([](driver& player) {
+        const engine::ref<mollark_animated_controller> mollark =
+            player.find("disaster_item_controller[0]/mollark_animated_controller");
+        player.wait(1);
+        EXPECT_EQ(mollark->get_state(), state::idle);
+
+        game::world().disasters[0].has_manager = true;
+        player.tap("disaster_item_controller[0]/m_run_button");
+        player.wait(1);
+        EXPECT_EQ(mollark->get_state(), state::run);
+
+        const auto dispatcher = engine::start_routine(mollark->dispatch_events());
+        mollark->m_events = {"any_to_idle"};
+        player.wait(1);
+        EXPECT_TRUE(mollark->m_events.empty());
+        EXPECT_EQ(mollark->get_state(), state::idle) << "the row asks for nothing while its disaster runs on";
+        EXPECT_TRUE(dispatcher.is_running());
+    });
 }
 
 TEST(main_screen, every_setting_that_changes_it_has_its_look)
