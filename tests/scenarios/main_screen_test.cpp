@@ -1,6 +1,7 @@
 #include "core/boot/main_object.h"
 #include "core/boot/startup_screen.h"
 #include "core/game.h"
+#include "core/main_screen/dormant/remote_config_wait.h"
 #include "core/main_screen/mollark_animated_controller.h"
 #include "core/simulation/logic.h"
 #include "support/device.h"
@@ -215,6 +216,20 @@ TEST(boot, keeps_its_spare_tools_in_working_order)
         player.frames(2);
         EXPECT_FALSE(waiting.is_running());
     });
+}
+
+TEST(boot, the_wait_for_the_remote_settings_ends_once_they_are_in_or_at_its_time_out)
+{
+    support::device().launch([](driver& player) {
+        player.network(false);
+        player.until("m_no_internet");
+        const auto waiting = engine::start_routine(wait_for_remote_config(2));
+        player.wait(1.9);
+        EXPECT_TRUE(waiting.is_running());
+        player.wait(0.2);
+        EXPECT_FALSE(waiting.is_running());
+    });
+    support::play([](driver&) { EXPECT_FALSE(engine::start_routine(wait_for_remote_config(100)).is_running()); });
 }
 
 TEST(boot, tells_of_a_damaged_record_once_and_goes_on_from_the_last_good_copy)
