@@ -1,6 +1,7 @@
 #include "core/boot/main_object.h"
 #include "core/boot/startup_screen.h"
 #include "core/game.h"
+#include "core/main_screen/disasters_controller.h"
 #include "core/main_screen/dormant/remote_config_wait.h"
 #include "core/main_screen/mollark_animated_controller.h"
 #include "core/simulation/logic.h"
@@ -136,6 +137,21 @@ TEST(main_screen, a_mollark_tells_what_it_plays_and_takes_triggers_from_its_queu
         EXPECT_TRUE(mollark->m_events.empty());
         EXPECT_EQ(mollark->get_state(), state::idle) << "the row asks for nothing while its disaster runs on";
         EXPECT_TRUE(dispatcher.is_running());
+    });
+}
+
+TEST(main_screen, hiding_it_lets_go_of_its_buttons_for_good)
+{
+    support::play([](driver& player) {
+        disasters_controller::instance->hide();
+        player.frames(1);
+        EXPECT_FALSE(player.shows("m_menu_button"));
+        disasters_controller::instance->show();
+        player.frames(1);
+        EXPECT_TRUE(player.shows("m_menu_button"));
+        player.tap("m_menu_button");
+        player.wait(1);
+        EXPECT_FALSE(player.shows("settings_controller"));
     });
 }
 
