@@ -27,7 +27,7 @@ public:
     static void show_debug_message(const std::string& /*message*/) {}
     // Ends once the network is reachable.
     static routine wait_internet();
-    // Reports in which step of a quarter of a minute or so a wait that began at `start` ended.
+    // Sends "wait_5" for a wait since `start` of five seconds at most, and so on up to a minute, then "wait_g60".
     static void log_waiting(engine::date_time start, std::string_view suffix);
     // The backend's part of the boot on its own: configuration, analytics, the user id and the reward check.
     routine start_backend_initialize_async();
