@@ -54,6 +54,15 @@ TEST(yes_no_dialog, takes_questions_in_turn_and_ignores_its_background)
         player.until_gone("yes_no_dialog");
         player.frames(1);
         EXPECT_THAT(answers, ElementsAre(true, false));
+
+        execute(disasters_controller::instance->show_prompt_spending_crypto_coins_and_wait(
+            2, [&](bool yes) { answers.push_back(yes); }));
+        player.wait(0.5);
+        EXPECT_EQ(player.text("yes_no_dialog/m_message"), "Are you sure you want to spend 2 Energy Coins");
+        player.tap("yes_no_dialog/m_yes_button");
+        player.until_gone("yes_no_dialog");
+        player.frames(1);
+        EXPECT_THAT(answers, ElementsAre(true, false, true));
     });
 }
 

@@ -1,4 +1,9 @@
+#include "core/boot/main_object.h"
+#include "core/boot/startup_screen.h"
 #include "core/game.h"
+#include "core/main_screen/disasters_controller.h"
+#include "core/main_screen/dormant/remote_config_wait.h"
+#include "core/main_screen/mollark_animated_controller.h"
 #include "core/simulation/logic.h"
 #include "support/device.h"
 
@@ -112,6 +117,44 @@ TEST(main_screen, time_away_is_paid_once_however_the_player_was_away)
     }
 }
 
+TEST(main_screen, a_mollark_tells_what_it_plays_and_takes_triggers_from_its_queue)
+{
+    using state = mollark_animated_controller::state;
+    support::play([](driver& player) {
+        const engine::ref<mollark_animated_controller> mollark =
+            player.find("disaster_item_controller[0]/mollark_animated_controller");
+        player.wait(1);
+        EXPECT_EQ(mollark->get_state(), state::idle);
+
+        game::world().disasters[0].has_manager = true;
+        player.tap("disaster_item_controller[0]/m_run_button");
+        player.wait(1);
+        EXPECT_EQ(mollark->get_state(), state::run);
+
+        const auto dispatcher = engine::start_routine(mollark->dispatch_events());
+        mollark->m_events = {"any_to_idle"};
+        player.wait(1);
+        EXPECT_TRUE(mollark->m_events.empty());
+        EXPECT_EQ(mollark->get_state(), state::idle) << "the row asks for nothing while its disaster runs on";
+        EXPECT_TRUE(dispatcher.is_running());
+    });
+}
+
+TEST(main_screen, hiding_it_lets_go_of_its_buttons_for_good)
+{
+    support::play([](driver& player) {
+        disasters_controller::instance->hide();
+        player.frames(1);
+        EXPECT_FALSE(player.shows("m_menu_button"));
+        disasters_controller::instance->show();
+        player.frames(1);
+        EXPECT_TRUE(player.shows("m_menu_button"));
+        player.tap("m_menu_button");
+        player.wait(1);
+        EXPECT_FALSE(player.shows("settings_controller"));
+    });
+}
+
 TEST(main_screen, every_setting_that_changes_it_has_its_look)
 {
     support::device phone;
@@ -147,6 +190,62 @@ TEST(boot, without_a_network_offers_only_to_quit)
         EXPECT_TRUE(player.has_ended());
         EXPECT_FALSE(player.stored());
     });
+}
+
+TEST(boot, keeps_its_spare_tools_in_working_order)
+{
+    support::device phone;
+    phone.play([](driver&) {});
+    // Once the first launch's dialogs are answered, nothing covers the boot screen.
+    phone.launch([](driver& player) {
+        player.until("m_loading_message");
+        EXPECT_FALSE(player.shows("m_progress_bar_holder"));
+        for (const float progress : {0.0F, 0.6F, 1.0F}) {
+            startup_screen::instance->set_progress_bar(progress);
+            EXPECT_DOUBLE_EQ(player.find("m_progress_bar").number("fill"), progress);
+        }
+        startup_screen::instance->set_progress_bar(0.6F);
+        EXPECT_TRUE(player.shows("m_progress_bar_holder"));
+        support::shot(player, "boot_progress_bar");
+
+        player.start();
+        main::delay();
+        const struct {
+            double waited;
+            const char* event;
+        } waits[] = {{0, "wait_5"},     {5, "wait_5"},   {5.5, "wait_10"},   {44, "wait_45"},
+                     {45.5, "wait_60"}, {61, "wait_60"}, {61.5, "wait_g60"}, {600, "wait_g60"}};
+        for (const auto& [waited, event] : waits) {
+            const auto ticks = std::chrono::duration_cast<engine::ticks>(std::chrono::duration<double>(waited));
+            startup_screen::log_waiting(engine::clock::device_time() - ticks, fmt::format("_{}", waited));
+        }
+        player.until_true(
+            [&] { return player.events().size() >= std::size(waits) && player.events().back() == "wait_g60_600"; });
+        for (const auto& [waited, event] : waits)
+            EXPECT_THAT(player.events(), testing::Contains(fmt::format("{}_{}", event, waited)));
+
+        player.network(false);
+        const auto waiting = engine::start_routine(startup_screen::wait_internet());
+        player.wait(1);
+        EXPECT_TRUE(waiting.is_running());
+        player.network(true);
+        player.frames(2);
+        EXPECT_FALSE(waiting.is_running());
+    });
+}
+
+TEST(boot, the_wait_for_the_remote_settings_ends_once_they_are_in_or_at_its_time_out)
+{
+    support::device().launch([](driver& player) {
+        player.network(false);
+        player.until("m_no_internet");
+        const auto waiting = engine::start_routine(wait_for_remote_config(2));
+        player.wait(1.9);
+        EXPECT_TRUE(waiting.is_running());
+        player.wait(0.2);
+        EXPECT_FALSE(waiting.is_running());
+    });
+    support::play([](driver&) { EXPECT_FALSE(engine::start_routine(wait_for_remote_config(100)).is_running()); });
 }
 
 TEST(boot, tells_of_a_damaged_record_once_and_goes_on_from_the_last_good_copy)

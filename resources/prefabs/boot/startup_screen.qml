@@ -4,6 +4,17 @@ import Mollarks
 Splash {
     component: "startup_screen canvas_height_scaler"
 
+    Bar {
+        objectName: "m_progress_bar_holder"
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: parent.height - 176
+        width: parent.width * 0.7
+        height: 28
+        fillName: "m_progress_bar"
+        color: Theme.panel
+        outline: Theme.outline
+        visible: false
+    }
     Label { objectName: "m_loading_message"; y: parent.height - 130; width: parent.width; text: "Loading..."; color: Theme.textSoft }
     PointerArea {
         objectName: "m_copy_button"

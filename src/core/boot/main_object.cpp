@@ -11,10 +11,16 @@
 #include "services/analytics/notifications.h"
 
 #include <clocale>
+#include <thread>
 
 namespace mollarks {
 
 ENGINE_COMPONENT(main);
+
+void main::delay()
+{
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+}
 
 void main::on_created()
 {

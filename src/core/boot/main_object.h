@@ -13,6 +13,9 @@ public:
 
     void on_focus(bool focus, bool from_pause);
 
+    // Gives the other threads a millisecond; nothing calls it at present.
+    static void delay();
+
 private:
     void on_created() override;
     void on_started() override;

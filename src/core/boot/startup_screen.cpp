@@ -26,12 +26,22 @@
 #include "services/social/social_network.h"
 #include "services/store/purchaser.h"
 
+#include <algorithm>
+
 namespace mollarks {
 
 namespace {
 
 constexpr int frames_per_second = 59;
 constexpr std::chrono::hours session_timeout(1);
+constexpr double network_poll_seconds = 0.01;
+
+// The longest wait that each event stands for. The last is a second longer, so that a minute spent waiting for a
+// minute's time-out is still "wait_60".
+constexpr std::pair<double, std::string_view> waiting_events[] = {
+    {5, "wait_5"},   {10, "wait_10"}, {15, "wait_15"}, {20, "wait_20"},
+    {25, "wait_25"}, {30, "wait_30"}, {45, "wait_45"}, {61, "wait_60"},
+};
 
 } // namespace
 
@@ -46,6 +56,28 @@ void startup_screen::loading(float /*percentage*/, const std::string& message)
 void startup_screen::hide()
 {
     std::exchange(instance, {}).destroy();
+}
+
+void startup_screen::set_progress_bar(float progress)
+{
+    m_current_progress = progress;
+    m_progress_bar.set_fill(progress);
+    m_progress_bar_holder.set_active(true);
+}
+
+routine startup_screen::wait_internet()
+{
+    while (!engine::device::is_network_reachable())
+        co_await seconds(network_poll_seconds);
+}
+
+void startup_screen::log_waiting(engine::date_time start, std::string_view suffix)
+{
+    const double waited = std::chrono::duration<double>(engine::clock::device_time() - start).count();
+    const auto* step =
+        std::ranges::find_if(waiting_events, [waited](const auto& event) { return waited <= event.first; });
+    const std::string_view name = step == std::end(waiting_events) ? "wait_g60" : step->second;
+    analytics::log_event(fmt::format("{}{}", name, suffix));
 }
 
 void startup_screen::on_created()
@@ -116,9 +148,7 @@ routine startup_screen::boot()
     co_await request_user_id_async();
 
     execute(network_time::instance().sync_time(true));
-    debug::log(fmt::format("context.current.m_config.check_for_rewards:{}", game::config().check_for_rewards));
-    if (game::config().check_for_rewards)
-        execute(server_reward::check_for_rewards(context::current().m_user_id.m_value));
+    start_reward_check();
     co_await notifications::instance().initialize();
     analytics::log_event("game_loading_started");
     record_policy_acceptance();
@@ -184,6 +214,20 @@ routine startup_screen::request_user_id_async()
     application::instance().subscribe_on_user_data_change();
     m_user_id.set_text(context::current().m_user_id.m_value);
     backend_ready = true;
+}
+
+routine startup_screen::start_backend_initialize_async()
+{
+    co_await load_configuration();
+    co_await request_user_id_async();
+    start_reward_check();
+}
+
+void startup_screen::start_reward_check()
+{
+    debug::log(fmt::format("context.current.m_config.check_for_rewards:{}", game::config().check_for_rewards));
+    if (game::config().check_for_rewards)
+        execute(server_reward::check_for_rewards(context::current().m_user_id.m_value));
 }
 
 void startup_screen::record_policy_acceptance() const

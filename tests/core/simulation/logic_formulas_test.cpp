@@ -87,6 +87,7 @@ TEST_F(logic_formulas, the_power_tier_replaces_the_reality_crystals_once_all_hav
         world().power_crystal_upgrades = tier;
         EXPECT_DOUBLE_EQ(m_logic->get_crystals_upgrade_multiplier(0, true), factor);
         EXPECT_DOUBLE_EQ(m_logic->get_next_power_crystals_upgrade_multiplier(true), next);
+        EXPECT_EQ(m_logic->is_all_disasters_fully_upgraded_with_crystals(), tier == 3) << tier;
     }
     config().add_decimals_for_crystal_upgrade = false;
     EXPECT_EQ(m_logic->get_crystals_upgrade_multiplier(0, true), 17);
@@ -132,6 +133,47 @@ TEST_F(logic_formulas, counts_the_affordable_upgrades_that_are_not_bought)
     EXPECT_EQ(m_logic->get_num_dark_energy_upgrades_available(100), 0);
     EXPECT_FALSE(m_logic->has_upgrades_available(false));
     EXPECT_TRUE(m_logic->has_upgrades_available(true));
+}
+
+TEST_F(logic_formulas, the_buy_amount_follows_the_mode_and_max_is_not_held_to_the_last_milestone)
+{
+    using enum mollarks::world_save_data::upgrade_type_t;
+    set_levels({3});
+    const struct {
+        mollarks::world_save_data::upgrade_type_t mode;
+        int level;
+        double energy;
+        int levels;
+    } cases[] = {
+        {x1, 3, 0, 1},    {x10, 3, 0, 10},    {x100, 3, 0, 100},   {Next, 3, 0, 2},
+        {Next, 12, 0, 8}, {Max, 3, 95, 1},    {Max, 3, 96, 2},     {Max, 3, 1e12, 34},
+        {Max, 3, 0, 0},   {x10, 20, 1e12, 0}, {Next, 20, 1e12, 0}, {Max, 20, 1e12, 0},
+    };
+    for (const auto& [mode, level, energy, levels] : cases) {
+        world().upgrade_type = mode;
+        world().energy = energy;
+        EXPECT_EQ(m_logic->get_num_upgrades(0, level), levels) << static_cast<int>(mode) << " at " << level;
+    }
+}
+
+TEST_F(logic_formulas, a_manager_is_on_offer_while_its_disaster_lacks_it_and_the_energy_pays)
+{
+    const struct {
+        double energy;
+        bool managed;
+        bool cheaper;
+        bool offered;
+    } cases[] = {
+        {49, false, false, false}, {50, false, false, true},  {999, true, false, false},
+        {1000, true, false, true}, {1000, true, true, false},
+    };
+    disaster(1).has_manager = true;
+    for (const auto& [energy, managed, cheaper, offered] : cases) {
+        world().energy = energy;
+        disaster(0).has_manager = managed;
+        disaster(0).has_cheaper_manager = cheaper;
+        EXPECT_EQ(m_logic->has_managers_available(), offered) << energy;
+    }
 }
 
 TEST_F(logic_formulas, a_forecast_is_what_the_span_then_pays)

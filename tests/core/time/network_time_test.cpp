@@ -147,6 +147,23 @@ TEST_F(network_time_test, follows_the_tick_and_not_the_device_unless_a_developer
     EXPECT_EQ(game::now(), device_seconds + 500);
 }
 
+TEST_F(network_time_test, the_spare_steps_each_move_the_clock_once)
+{
+    m_clock.set_timestamp(helpers::to_datetime(1000));
+    execute(m_clock.tick());
+    execute(m_clock.tick_delta_time(2.5));
+    support::run_frames(3);
+    EXPECT_EQ(m_clock.get_time(), helpers::to_datetime(1000) + std::chrono::milliseconds(3500));
+
+    m_services->function_answer = answer("1700000000000");
+    const coroutine updating = execute(m_clock.update());
+    support::run_frames(20);
+    EXPECT_EQ(game::now(), 1'700'000'000);
+    EXPECT_TRUE(updating.is_running()) << "it rests for a second after the sync";
+    support::run_frames(59);
+    EXPECT_FALSE(updating.is_running());
+}
+
 TEST_F(network_time_online, each_source_gets_the_time_from_the_backend)
 {
     for (const bool use_backend : {true, false}) {
