@@ -188,6 +188,22 @@ TEST(disaster_boost, an_ad_speeds_up_one_disaster_for_the_drawn_time)
     });
 }
 
+TEST(disaster_boost, a_drawn_boost_of_no_length_is_not_announced)
+{
+    support::device phone;
+    phone.remote_settings["use_disaster_boosts"] = true;
+    phone.remote_settings["disaster_boost"] = R"({"values":[{"multiplier":3,"duration_s":0,"probability":1}]})";
+    phone.play([](driver& player) {
+        player.press("disaster_item_controller[0]/m_boost_button");
+        watch_ad(player, "m_show_ad_button");
+        EXPECT_FALSE(player.shows("common_congrats"));
+        EXPECT_THAT(player.events(), Contains("ad_disaster_boost_rewarded"));
+        EXPECT_FALSE(game::logic().is_disaster_boosted(0));
+        player.tap("disaster_boost_controller/m_close_button");
+        player.until_gone("disaster_boost_controller");
+    });
+}
+
 // Keeps every clock sync waiting until `answer`.
 struct slow_time_server final : platform::cloud_functions {
     void call(const std::string&, platform::completion<std::string> done) override { waiting.push_back(done); }

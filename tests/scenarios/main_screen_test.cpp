@@ -180,6 +180,21 @@ TEST(main_screen, every_setting_that_changes_it_has_its_look)
     });
 }
 
+TEST(main_screen, its_safe_area_follows_the_window_as_it_is_resized)
+{
+    support::play([](driver& player) {
+        for (const auto& [width, height] : {std::pair{720, 960}, {540, 1170}, {1080, 1920}, {540, 960}}) {
+            player.resize(width, height);
+            player.wait(0.1);
+            const engine::rect area = player.find("adaptive_rect").screen_rect();
+            EXPECT_NEAR(area.x, 0, 1) << width << "x" << height;
+            EXPECT_NEAR(area.y, 0, 1) << width << "x" << height;
+            EXPECT_NEAR(area.width, width, 1) << width << "x" << height;
+            EXPECT_NEAR(area.height, height, 1) << width << "x" << height;
+        }
+    });
+}
+
 TEST(boot, without_a_network_offers_only_to_quit)
 {
     support::device().launch([](driver& player) {

@@ -65,6 +65,34 @@ TEST(settings, each_sound_switch_silences_its_own_part_of_the_mix_and_survives_a
     });
 }
 
+// A world change loads the record anew, and the music must follow the switch of the record that it loads.
+TEST(settings, the_music_switch_keeps_working_after_a_world_change)
+{
+    support::device phone;
+    phone.options.listen = true;
+    phone.play([](driver& player) {
+        game::common().unlocked_worlds = {0, 1};
+        player.press("m_menu_button");
+        player.press("m_music");
+        player.press("settings_controller/m_close_button");
+
+        player.tap("m_multivers_button");
+        player.wait(1);
+        player.tap("worlds_item_controller[0]/m_open_button");
+        player.until("loading_screen", 20);
+        player.until_gone("loading_screen");
+        ASSERT_EQ(game::common().world_index, 1);
+        EXPECT_LT(background_loudness(player), silent) << "switched off in the other world";
+
+        player.press("m_menu_button");
+        EXPECT_TRUE(player.shows("m_music_switch/m_off_holder"));
+        player.press("m_music");
+        EXPECT_GT(background_loudness(player), audible);
+        player.press("m_music");
+        EXPECT_LT(background_loudness(player), silent);
+    });
+}
+
 TEST(settings, the_other_switches_are_stored_and_applied)
 {
     support::device phone;

@@ -1,9 +1,13 @@
 #include "support/child_process.h"
 #include "support/files.h"
 
+#include <QImage>
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
+#include <fstream>
+#include <iterator>
+#include <set>
 #include <sstream>
 
 namespace {
@@ -24,17 +28,22 @@ protected:
         support::write_file(m_folder.path() / name, text);
     }
 
-    outcome run(const std::string& options, const std::string& commands) const
+    // Always without a display, which neither program may need for this.
+    outcome run(const std::string& options, const std::string& commands,
+                const std::string& program_name = "playtest") const
     {
         write("commands", commands);
-        support::child_process program({"sh", "-c", R"(cd "$1" && "$0" )" + options + " <commands 2>log",
-                                        support::program_path("playtest"), m_folder.path()});
+        support::child_process program({"env", "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "-u", "QT_QPA_PLATFORM", "sh",
+                                        "-c", R"(cd "$1" && "$0" )" + options + " <commands 2>log",
+                                        support::program_path(program_name), m_folder.path()});
         outcome result{.exit_code = program.wait()};
         std::istringstream lines(program.output());
         for (std::string line; std::getline(lines, line);)
             result.answers.push_back(json::parse(line));
         return result;
     }
+
+    std::filesystem::path path_of(const std::filesystem::path& name) const { return m_folder.path() / name; }
 
 private:
     support::temporary_folder m_folder;
@@ -88,6 +97,36 @@ TEST_F(playtest_program, prefers_a_components_own_item_and_reports_a_problem_onc
     EXPECT_THAT(answers[0].at("problems").dump(), testing::HasSubstr("unheard_of"));
     EXPECT_EQ(answers[1], json({{"ok", true}, {"text", ""}}));
     EXPECT_EQ(exit_code, 1);
+}
+
+TEST_F(playtest_program, photographs_the_boot_screen_and_the_game_without_a_display)
+{
+    const auto [exit_code, answers] =
+        run("--size 540x960 --data-dir data", "until startup_screen\nshot boot.png\nstart\nshot main.png\n");
+    ASSERT_EQ(answers.size(), 4);
+    for (const json& answer : answers)
+        EXPECT_EQ(answer.at("ok"), true) << answer;
+    EXPECT_EQ(exit_code, 0);
+
+    for (const char* file : {"boot.png", "main.png"}) {
+        const QImage picture(QString::fromStdString(path_of(file).string()));
+        ASSERT_EQ(picture.size(), QSize(540, 960)) << file;
+        std::set<QRgb> colours;
+        for (int y = 0; y < picture.height(); y += 8) {
+            for (int x = 0; x < picture.width(); x += 8)
+                colours.insert(picture.pixel(x, y));
+        }
+        EXPECT_GT(colours.size(), 50) << file << " looks blank";
+    }
+}
+
+TEST_F(playtest_program, the_game_says_plainly_that_it_needs_a_display)
+{
+    const outcome game = run("--data-dir data", "", "mollarks");
+    EXPECT_NE(game.exit_code, 0);
+    std::ifstream log(path_of("log"));
+    EXPECT_THAT(std::string(std::istreambuf_iterator<char>(log), {}), testing::HasSubstr("needs a display"));
+    EXPECT_FALSE(std::filesystem::exists(path_of("data"))) << "it touched no data";
 }
 
 } // namespace
