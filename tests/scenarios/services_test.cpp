@@ -72,8 +72,9 @@ TEST(services, the_events_of_a_first_launch_arrive_in_order)
     device.launch([](driver& player) {
         player.start();
         player.wait(1);
-        const std::vector<std::string> expected{"analytics_is_ready",   "request_firebase_user_id", "check_for_rewards",
-                                                "game_loading_started", "policy_accepted",          "game_loaded"};
+        const std::vector<std::string> expected{
+            "analytics_is_ready", "request_firebase_user_id",     "check_for_rewards", "game_loading_started",
+            "policy_accepted",    "purchaser_initialize_waiting", "game_loaded"};
         auto events = player.events();
         std::erase_if(events, [&](const std::string& name) { return std::ranges::count(expected, name) == 0; });
         EXPECT_EQ(events, expected);

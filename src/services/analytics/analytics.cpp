@@ -9,6 +9,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cmath>
+#include <limits>
+
 namespace mollarks::analytics {
 namespace {
 
@@ -37,11 +40,14 @@ routine fetch_rate(std::string currency)
 
     debug::log("services response: " + answer.value().value());
     const auto body = nlohmann::json::parse(answer.value().value(), nullptr, false);
-    if (!body.contains("rate") || !body["rate"].is_number()) {
+    // A rate beyond what a float holds is no rate, and casting it would be undefined.
+    const bool has_rate = body.contains("rate") && body["rate"].is_number() &&
+                          std::abs(body["rate"].get<double>()) <= std::numeric_limits<float>::max();
+    if (!has_rate) {
         debug::error("services currency rate not found!");
         co_return;
     }
-    const float rate = body["rate"].get<float>();
+    const auto rate = static_cast<float>(body["rate"].get<double>());
     s_currency_rate_cache[rate_key(currency)] = rate;
     debug::log(fmt::format("services converted rate: {}", rate));
 }

@@ -11,6 +11,13 @@
 namespace mollarks::server_reward {
 namespace {
 
+using node_answer = platform::result<std::optional<std::string>>;
+
+bool has_value(const node_answer& answer)
+{
+    return answer.ok() && answer.value();
+}
+
 struct reward_entry_t {
     std::int64_t mind_crystals = 0;
 };
@@ -48,12 +55,19 @@ routine check_for_rewards(std::string user_id)
     analytics::log_event("check_for_rewards");
 
     const std::string path = "rewards/" + user_id;
-    engine::pending<platform::result<std::optional<std::string>>> node;
-    platform::services().realtime->read(path, node.callback());
-    co_await node;
-    const bool exists = node.value().ok() && node.value().value();
+    engine::pending<node_answer> first;
+    platform::services().realtime->read(path, first.callback());
+    co_await first;
+    const bool exists = has_value(first.value());
     debug::log(fmt::format("reward_exists:{}", exists));
     if (!exists)
+        co_return;
+
+    // What is paid is what the node holds now: another device may have taken the grant meanwhile.
+    engine::pending<node_answer> node;
+    platform::services().realtime->read(path, node.callback());
+    co_await node;
+    if (!has_value(node.value()))
         co_return;
 
     const auto reward = payable_entry(*node.value().value());

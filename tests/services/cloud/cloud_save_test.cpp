@@ -2,6 +2,7 @@
 #include "core/save/record_storage.h"
 #include "core/save/save_data_json_serializer.h"
 #include "core/time/network_time.h"
+#include "engine/service_calls.h"
 #include "services/cloud/cloud_save_service_interface.h"
 #include "services/cloud/cloud_services.h"
 #include "services/cloud/periodic_upload.h"
@@ -115,9 +116,9 @@ TEST_F(cloud_save, a_server_reward_is_removed_only_once_it_is_paid_and_stored)
         std::size_t requests;
     };
     const reward_case cases[] = {
-        {"ada", "25", true, 25, 2}, {"", "25", true, 0, 0},       {"ada", "25", false, 0, 1},
-        {"ada", "0", true, 0, 1},   {"ada", "-5", true, 0, 1},    {"ada", "9223372036854775800", true, 0, 1},
-        {"ada", "2.5", true, 0, 1}, {"ada", "\"7\"", true, 0, 1},
+        {"ada", "25", true, 25, 3}, {"", "25", true, 0, 0},       {"ada", "25", false, 0, 2},
+        {"ada", "0", true, 0, 2},   {"ada", "-5", true, 0, 2},    {"ada", "9223372036854775800", true, 0, 2},
+        {"ada", "2.5", true, 0, 2}, {"ada", "\"7\"", true, 0, 2},
     };
     for (const auto& reward : cases) {
         SCOPED_TRACE(reward.amount);
@@ -131,6 +132,40 @@ TEST_F(cloud_save, a_server_reward_is_removed_only_once_it_is_paid_and_stored)
         play(0.1);
         EXPECT_EQ(game::common().crystals, 100 + reward.paid);
         EXPECT_EQ(server.requests().size(), reward.requests);
+    }
+}
+
+TEST_F(cloud_save, a_server_reward_pays_what_the_node_holds_when_it_is_read_again)
+{
+    // Answers each read with the next of its texts; none is a node without a value.
+    struct changing_node final : platform::realtime_database {
+        void read(const std::string&, platform::completion<std::optional<std::string>> done) override
+        {
+            const std::optional<std::string> text = texts.at(reads++);
+            engine::service_calls::post([done, text] { done(text); });
+        }
+        void remove(const std::string& path) override { removed.push_back(path); }
+        void push(const std::string&, const std::string&) override {}
+
+        std::vector<std::optional<std::string>> texts;
+        std::size_t reads = 0;
+        std::vector<std::string> removed;
+    };
+    const struct {
+        std::optional<std::string> again;
+        std::int64_t paid;
+    } cases[] = {{R"({"mind_crystals":40})", 40}, {std::nullopt, 0}};
+
+    for (const auto& [again, paid] : cases) {
+        const auto node = std::make_shared<changing_node>();
+        node->texts = {R"({"mind_crystals":25})", again};
+        platform::services().realtime = node;
+        game::common().crystals = 100;
+
+        finish(server_reward::check_for_rewards("ada"));
+        EXPECT_EQ(node->reads, 2);
+        EXPECT_EQ(game::common().crystals, 100 + paid);
+        EXPECT_EQ(node->removed, paid ? std::vector<std::string>{"rewards/ada"} : std::vector<std::string>{});
     }
 }
 
