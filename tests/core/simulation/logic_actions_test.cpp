@@ -215,6 +215,48 @@ TEST_F(logic_actions, only_the_developers_wipe_takes_the_crystal_upgrades)
               0);
 }
 
+TEST_F(logic_actions, a_reset_from_the_settings_clears_the_run_and_keeps_what_was_bought)
+{
+    set_levels({9, 4});
+    world().session_energy = world().black_hole_energy = 40;
+    world().pending_offline_energy = world().pending_offline_duration = 600;
+    world().permanent_multipliers = 3;
+    world().num_time_travels = 7;
+    common().crystals = common().power_crystals = common().reality_crystals = common().time_warps_1d = 2;
+    m_logic->reset_from_settings(false);
+
+    const mollarks::save_data stored = stored_record();
+    const mollarks::world_save_data& run = stored.worlds.worlds[0];
+    EXPECT_EQ(run.session_energy + run.black_hole_energy + run.pending_offline_energy + run.pending_offline_duration,
+              0);
+    EXPECT_EQ(run.permanent_multipliers, 3);
+    EXPECT_EQ(run.num_time_travels, 7);
+    EXPECT_EQ(run.num_game_overs, 0);
+    EXPECT_EQ(stored.common.crystals + stored.common.power_crystals + stored.common.reality_crystals +
+                  stored.common.time_warps_1d,
+              8);
+    EXPECT_EQ(disaster(0).level, 1);
+    EXPECT_THAT(m_host->events, IsEmpty());
+    EXPECT_THAT(m_host->shown, IsEmpty());
+}
+
+TEST_F(logic_actions, the_world_reports_its_start_and_each_of_its_resets)
+{
+    common().world_index = 2;
+    auto host = std::make_unique<support::recording_host>();
+    m_host = host.get();
+    m_logic.emplace(std::move(host));
+    m_logic->initialize();
+    m_logic->new_game();
+
+    set_levels({20, 12, 30});
+    m_logic->reset_from_settings(true);
+    m_logic->reset_from_settings(true);
+    m_logic->on_reset_on_stuck();
+    EXPECT_THAT(m_host->events, ElementsAre("logic_initialize", "game_over_reset_universe_2", "game_over",
+                                            "game_over_universe_2", "reset_on_stuck"));
+}
+
 TEST_F(logic_actions, only_the_very_first_world_starts_the_tutorial)
 {
     EXPECT_EQ(common().offer_version, 0);

@@ -67,8 +67,10 @@ TEST_F(logic_tick, behind_a_shut_gate_only_the_numbers_are_repaired)
     hire(0);
     const auto expect_standstill = [this] {
         world().energy = -5;
+        world().lost_focus_time = -5;
         tick(0.25, 20);
         EXPECT_EQ(world().energy, 0);
+        EXPECT_EQ(world().lost_focus_time, start_time);
         EXPECT_EQ(mollarks::game::now(), start_time);
     };
 
