@@ -132,8 +132,9 @@ double logic::get_dark_energy_multiplier() const
 
 double logic::get_dark_energy() const
 {
+    // A power of one half, as in the travel's own update: sqrt differs from it in the last bit now and then.
     const auto worth = [this](double energy) {
-        return std::sqrt(clamp_nigatives(clamped(energy)) / get_dark_energy_multiplier());
+        return std::pow(clamp_nigatives(clamped(energy)) / get_dark_energy_multiplier(), 0.5);
     };
     const double lifetime = worth(world().lifetime_atoms);
     const double gain = clamped(lifetime - worth(world().start_lifetime_energy));

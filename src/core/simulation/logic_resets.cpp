@@ -81,7 +81,7 @@ void logic::reset(double additional_dark_energy, bool keep_progress)
 
     // The bonus counts as earned, or the next travel would first have to make up for it.
     if (additional_dark_energy > 0) {
-        const double earned = std::sqrt(clamp_nigatives(clamped(state.lifetime_atoms)) / multiplier);
+        const double earned = std::pow(clamp_nigatives(clamped(state.lifetime_atoms)) / multiplier, 0.5);
         state.lifetime_atoms = clamped(multiplier * squared(earned + additional_dark_energy));
     }
     state.start_lifetime_energy = clamped(multiplier * squared(state.dark_energy + state.spent_dark_energy));
