@@ -201,9 +201,11 @@ config::disaster_boost_t parse_disaster_boost(const std::string& text)
         return {};
     }
 
-    // A factor below 1 would stop a boosted disaster, or run its cycle backwards and drain the energy.
-    if (std::ranges::any_of(boost.values, [](const auto& choice) { return choice.multiplier < 1; })) {
-        ignore_disaster_boost("a multiplier is below 1");
+    // A factor below 1 would stop a boosted disaster, or run its cycle backwards and drain the energy; a boost
+    // without a second would take an ad and give nothing.
+    const auto is_unusable = [](const auto& choice) { return choice.multiplier < 1 || choice.duration_s < 1; };
+    if (std::ranges::any_of(boost.values, is_unusable)) {
+        ignore_disaster_boost("a multiplier or a duration is below 1");
         return {};
     }
     return boost;

@@ -107,9 +107,9 @@ TEST(config, remote_values_reach_their_fields)
 
 TEST(config, unusable_remote_values_fall_back_to_the_default)
 {
-    for (const char* text :
-         {"", "{", "7", "{}", R"({"values":3})", R"({"values":[{},{"multiplier":"x"}]})",
-          R"({"values":[{"multiplier":3},{"multiplier":0}]})", R"({"values":[{"multiplier":-2}]})"}) {
+    for (const char* text : {"", "{", "7", "{}", R"({"values":3})", R"({"values":[{},{"multiplier":"x"}]})",
+                             R"({"values":[{"multiplier":3},{"multiplier":0}]})", R"({"values":[{"multiplier":-2}]})",
+                             R"({"values":[{"duration_s":0}]})"}) {
         EXPECT_THAT(fetched({{"disaster_boost", text}}).disaster_boost.values, ElementsAre(boost_choice{2, 60, 100}))
             << text;
     }
