@@ -4,6 +4,7 @@
 #include "core/game.h"
 #include "core/save/save_data_json_serializer.h"
 #include "core/time/network_time.h"
+#include "framework/log/debug.h"
 #include "platform/data_folder.h"
 #include "platform/settings_store.h"
 #include "support/paths.h"
@@ -192,10 +193,14 @@ TEST_F(application_test, a_cloud_copy_replaces_the_stored_record_only_when_it_is
 TEST_F(application_test, missing_worlds_are_created_and_saved_on_first_use)
 {
     launch({{save_data::key_name, R"({"common":{"world_index":2},"worlds":{"worlds":[{"energy":42}]}})"}});
+    game::config().show_log = true;
 
     EXPECT_EQ(game::world().energy, 0);
+    game::record().worlds.current().energy = 7;
     ASSERT_EQ(stored_record().worlds.worlds.size(), 3);
     EXPECT_EQ(stored_record().worlds.worlds[0].energy, 42);
+    EXPECT_EQ(game::record().worlds.worlds[2].energy, 7);
+    EXPECT_EQ(std::ranges::count(debug::kept_lines(), "WORLD idx:2 CREATED!"), 1);
 }
 
 TEST_F(application_test, leaving_a_world_starts_its_absence_unless_one_is_still_unpaid)

@@ -5,6 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+
 namespace mollarks {
 namespace {
 
@@ -177,23 +179,36 @@ int integer_member(const nlohmann::json& object, const char* name, int fallback)
         std::clamp<double>(number, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
+void ignore_disaster_boost(std::string_view reason)
+{
+    debug::error(fmt::format("the remote setting {} is ignored: {}", disaster_boost_key, reason));
+}
+
 // A text that cannot be read gives no choices.
 config::disaster_boost_t parse_disaster_boost(const std::string& text)
 {
+    config::disaster_boost_t boost;
     try {
         const auto document = nlohmann::json::parse(text);
-        config::disaster_boost_t boost;
         for (const auto& entry : document.at("values").get_ref<const nlohmann::json::array_t&>()) {
             auto& choice = boost.values.emplace_back();
             choice.multiplier = integer_member(entry, "multiplier", choice.multiplier);
             choice.duration_s = integer_member(entry, "duration_s", choice.duration_s);
             choice.probability = integer_member(entry, "probability", choice.probability);
         }
-        return boost;
     } catch (const nlohmann::json::exception& failure) {
-        debug::error(fmt::format("the remote setting {} is ignored: {}", disaster_boost_key, failure.what()));
+        ignore_disaster_boost(failure.what());
         return {};
     }
+
+    // A factor below 1 would stop a boosted disaster, or run its cycle backwards and drain the energy; a boost
+    // without a second would take an ad and give nothing.
+    const auto is_unusable = [](const auto& choice) { return choice.multiplier < 1 || choice.duration_s < 1; };
+    if (std::ranges::any_of(boost.values, is_unusable)) {
+        ignore_disaster_boost("a multiplier or a duration is below 1");
+        return {};
+    }
+    return boost;
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include <gmock/gmock.h>
 
 #include <fstream>
+#include <nlohmann/json.hpp>
 
 using namespace mollarks;
 using namespace std::string_literals;
@@ -62,6 +63,28 @@ TEST(config, a_failed_fetch_leaves_the_defaults)
     EXPECT_THAT(engine::log::take_problems(), testing::IsEmpty());
 }
 
+// Null stands for a link, address or token that the deployment supplies.
+TEST(config, every_remote_key_is_offered_with_its_type_and_default)
+{
+    const auto expected =
+        nlohmann::json::parse(std::ifstream(support::source_path("tests/core/config/remote_settings.json")));
+    const config_values offered = values_of(config());
+
+    ASSERT_EQ(offered.size(), expected.size());
+    for (const auto& [key, value] : expected.items()) {
+        ASSERT_TRUE(offered.contains(key)) << key;
+        const auto& given = offered.at(key);
+        if (value.is_null())
+            EXPECT_FALSE(get<std::string>(given).empty()) << key;
+        else if (value.is_boolean())
+            EXPECT_EQ(get<bool>(given), value.get<bool>()) << key;
+        else if (value.is_number())
+            EXPECT_EQ(get<std::int64_t>(given), value.get<std::int64_t>()) << key;
+        else
+            EXPECT_EQ(get<std::string>(given), value.get<std::string>()) << key;
+    }
+}
+
 TEST(config, remote_values_reach_their_fields)
 {
     const config_values remote{
@@ -79,11 +102,14 @@ TEST(config, remote_values_reach_their_fields)
 
     for (const char* key : {"notification_test", "developer_build", "time_server"})
         EXPECT_FALSE(values_of(settings).contains(key)) << key;
+    EXPECT_FALSE(fetched({{"notification_test", true}}).notification_test);
 }
 
 TEST(config, unusable_remote_values_fall_back_to_the_default)
 {
-    for (const char* text : {"", "{", "7", "{}", R"({"values":3})", R"({"values":[{},{"multiplier":"x"}]})"}) {
+    for (const char* text : {"", "{", "7", "{}", R"({"values":3})", R"({"values":[{},{"multiplier":"x"}]})",
+                             R"({"values":[{"multiplier":3},{"multiplier":0}]})", R"({"values":[{"multiplier":-2}]})",
+                             R"({"values":[{"duration_s":0}]})"}) {
         EXPECT_THAT(fetched({{"disaster_boost", text}}).disaster_boost.values, ElementsAre(boost_choice{2, 60, 100}))
             << text;
     }

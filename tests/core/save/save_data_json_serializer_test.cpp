@@ -31,6 +31,17 @@ TEST(save_data_json_serializer, every_field_survives_a_round_trip_in_its_order)
     EXPECT_EQ(record.worlds.worlds.at(0).energy, 1e307);
 }
 
+TEST(save_data_json_serializer, a_new_record_writes_every_default_in_its_order)
+{
+    save_data record;
+    record.common.free_rewards.emplace_back();
+    record.worlds.worlds.push_back({.disasters = {{}}});
+    const std::string text = without_white_space(support::source_path("tests/core/save/defaults.json"));
+
+    EXPECT_EQ(serializer::serialize(record), text);
+    EXPECT_EQ(serializer::serialize(serializer::deserialize("{}")), serializer::serialize(save_data()));
+}
+
 TEST(save_data_json_serializer, reads_what_other_versions_and_writers_leave)
 {
     const save_data record = serializer::deserialize(R"({
