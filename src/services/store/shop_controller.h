@@ -1,11 +1,11 @@
 #pragma once
 
 #include "framework/popups/window_controller.h"
+#include "services/store/purchase_item.h"
 
 namespace mollarks {
 
 class shop_list;
-struct purchase_item;
 
 // The coin shop. What a bought product gives, and how that is shown, is the same for every window that sells.
 class shop_controller : public window_controller {
@@ -15,6 +15,9 @@ public:
     // Both are called by `purchaser` and need no shop (shop_controller_crediting.cpp).
     static void add_bought_product(const std::string& product_id);
     static void show_reward_popups(const std::string& product_id, bool reward_immediately);
+
+    // Shows what a pack has brought, after it has been credited.
+    static routine pack_rewards(purchase_item::pack contents);
 
     // Ends once the shop is open.
     routine show();

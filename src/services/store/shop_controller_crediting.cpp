@@ -15,11 +15,8 @@ using rewards = application::pending_reward_popup;
 // Far in the past, but not 0, which would start the offer anew.
 constexpr std::int64_t first_time_offer_ended_seconds_ago = 10'000'000;
 
-rewards rewards_of(const purchase_item& item)
+rewards contents_of(const purchase_item::pack& pack)
 {
-    if (!item.m_pack)
-        return {.mind_crystals = item.m_amount};
-    const purchase_item::pack& pack = *item.m_pack;
     return {.mind_crystals = pack.m_crystals,
             .multiplier = pack.total_multiplier(),
             .time_warps_1d = pack.m_time_warp == 1,
@@ -27,14 +24,27 @@ rewards rewards_of(const purchase_item& item)
             .time_warps_14d = pack.m_time_warp == 14};
 }
 
-routine thank_and_show(rewards bought)
+rewards rewards_of(const purchase_item& item)
+{
+    return item.m_pack ? contents_of(*item.m_pack) : rewards{.mind_crystals = item.m_amount};
+}
+
+reward_receive_controller::collection shown(const rewards& bought)
+{
+    return {.mind_crystals = static_cast<std::int32_t>(bought.mind_crystals),
+            .time_warps_1d = static_cast<std::int32_t>(bought.time_warps_1d),
+            .time_warps_7d = static_cast<std::int32_t>(bought.time_warps_7d),
+            .time_warps_14d = static_cast<std::int32_t>(bought.time_warps_14d),
+            .permanent_multipler = static_cast<std::int32_t>(bought.multiplier)};
+}
+
+routine thank_and_show(purchase_item bought)
 {
     co_await popups2::instance->unique<thanks_for_purchasing>()->show_and_wait({});
-    co_await show_rewards({.mind_crystals = static_cast<std::int32_t>(bought.mind_crystals),
-                           .time_warps_1d = static_cast<std::int32_t>(bought.time_warps_1d),
-                           .time_warps_7d = static_cast<std::int32_t>(bought.time_warps_7d),
-                           .time_warps_14d = static_cast<std::int32_t>(bought.time_warps_14d),
-                           .permanent_multipler = static_cast<std::int32_t>(bought.multiplier)});
+    if (bought.m_pack)
+        co_await shop_controller::pack_rewards(*bought.m_pack);
+    else
+        co_await show_rewards(shown(rewards_of(bought)));
 }
 
 } // namespace
@@ -69,13 +79,18 @@ void shop_controller::show_reward_popups(const std::string& product_id, bool rew
     if (!item)
         return;
 
-    const rewards bought = rewards_of(*item);
     if (reward_immediately && popups2::instance) {
-        execute(thank_and_show(bought));
+        execute(thank_and_show(*item));
         return;
     }
+    const rewards bought = rewards_of(*item);
     application::instance().push_pending_reward(bought.mind_crystals, bought.multiplier, 0, 0, 0, bought.time_warps_1d,
                                                 bought.time_warps_7d, bought.time_warps_14d);
+}
+
+routine shop_controller::pack_rewards(purchase_item::pack contents)
+{
+    co_await show_rewards(shown(contents_of(contents)));
 }
 
 } // namespace mollarks

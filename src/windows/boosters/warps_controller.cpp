@@ -4,7 +4,6 @@
 #include "core/simulation/saturating.h"
 #include "services/analytics/analytics.h"
 #include "windows/boosters/coin_purchase.h"
-#include "windows/boosts/timed_boost.h"
 #include "windows/rewards/reward_receive_controller.h"
 
 #include <fmt/core.h>
@@ -17,12 +16,17 @@ void warps_controller::prepare()
 {
     const config& settings = game::config();
     m_message.set_text(fmt::format(fmt::runtime(m_message_format), settings.quick_warps_pack_count,
-                                   hours_text(settings.quick_warps_hours)));
+                                   warp_length_text(settings.quick_warps_hours)));
     m_price.set_text(std::to_string(settings.quick_warps_price));
 
     bind_with_click(m_buy_button, [popup = self()] {
         execute(buy_with_coins(game::config().quick_warps_price, [popup] { return deliver_pack(popup); }));
     });
+}
+
+std::string warps_controller::warp_length_text(std::int64_t hours)
+{
+    return fmt::format("{} hour{}", hours, hours == 1 ? "" : "s");
 }
 
 routine warps_controller::deliver_pack(engine::ref<warps_controller> popup)

@@ -9,6 +9,9 @@ class warps_controller : public dismissible_window {
 public:
     using dismissible_window::dismissible_window;
 
+    // How long each warp of the pack lasts, such as "3 hours". Any length but one is plural, "0 hours" too.
+    static std::string warp_length_text(std::int64_t hours);
+
 private:
     void prepare() override;
     static routine deliver_pack(engine::ref<warps_controller> popup);
