@@ -188,17 +188,18 @@ TEST(disaster_boost, an_ad_speeds_up_one_disaster_for_the_drawn_time)
     });
 }
 
-TEST(disaster_boost, a_drawn_boost_of_no_length_is_not_announced)
+TEST(disaster_boost, a_remote_choice_of_no_length_gives_the_usual_boost_instead)
 {
     support::device phone;
     phone.remote_settings["use_disaster_boosts"] = true;
     phone.remote_settings["disaster_boost"] = R"({"values":[{"multiplier":3,"duration_s":0,"probability":1}]})";
     phone.play([](driver& player) {
         player.press("disaster_item_controller[0]/m_boost_button");
+        EXPECT_EQ(player.text("disaster_boost_controller/m_multiplier"), "x2");
         watch_ad(player, "m_show_ad_button");
-        EXPECT_FALSE(player.shows("common_congrats"));
+        dismiss_confirmation(player);
         EXPECT_THAT(player.events(), Contains("ad_disaster_boost_rewarded"));
-        EXPECT_FALSE(game::logic().is_disaster_boosted(0));
+        EXPECT_THAT(game::world().disasters[0].boost_end_time - game::now(), is_about(60));
         player.tap("disaster_boost_controller/m_close_button");
         player.until_gone("disaster_boost_controller");
     });

@@ -8,7 +8,6 @@
 #include "services/analytics/analytics.h"
 #include "windows/boosts/timed_boost.h"
 
-#include <algorithm>
 #include <fmt/core.h>
 
 namespace mollarks {
@@ -36,15 +35,10 @@ routine disaster_boost_controller::show_and_wait(int disaster_index)
 
 routine disaster_boost_controller::add_boost(int disaster_index, std::int64_t duration_in_sec)
 {
-    const auto end_time = [=] { return game::world().disasters.at(disaster_index).boost_end_time; };
-    const std::int64_t end_before = end_time();
     const auto start_boost = [=] { game::logic().on_disaster_boosted(disaster_index, duration_in_sec); };
     start_boost();
     co_await catch_up_with_clock(start_boost);
-
-    // A remote choice may draw a boost of no length, which adds nothing to announce.
-    if (end_time() > std::max(end_before, game::now()))
-        co_await show_message(time_added_message);
+    co_await show_message(time_added_message);
 }
 
 void disaster_boost_controller::update() const
