@@ -336,6 +336,8 @@ void driver::set(const std::string& member, const std::string& json_value)
     auto changed = nlohmann::json::parse(record().value_or("{}"));
     changed.at(nlohmann::json::json_pointer(member)) = nlohmann::json::parse(json_value);
     mollarks::game::record() = mollarks::save_data_json_serializer::deserialize(changed.dump());
+    // The new record's settings take effect, as a loaded one's do: `set /system/language/data 1` shows Russian.
+    mollarks::game::system().initialize();
 }
 
 void driver::blur()

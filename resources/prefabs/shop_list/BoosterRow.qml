@@ -31,6 +31,17 @@ Item {
         horizontalAlignment: Text.AlignLeft
         verticalAlignment: Text.AlignTop
     }
-    Button { id: buy; objectName: "m_buy_button"; x: row.width - width - 12; y: 18; width: 116; color: row.showsPrice ? Theme.amber : Theme.green }
+    Button {
+        id: buy
+
+        // Set by code: the price is within the purse. A free use is always green.
+        property bool affordable: true
+
+        objectName: "m_buy_button"
+        x: row.width - width - 12
+        y: 18
+        width: 116
+        color: !row.showsPrice ? Theme.green : affordable ? Theme.amber : Theme.muted
+    }
     Label { objectName: "m_price_text"; x: buy.x; y: buy.y + (buy.sunk ? 4 : 0); width: buy.width; height: buy.height - 5; size: Theme.fontTitle; color: buy.textColor; opacity: row.showsPrice }
 }

@@ -8,7 +8,7 @@ namespace mollarks {
 
 ENGINE_COMPONENT(multiplier_shop_item);
 
-void multiplier_shop_item::fill(int multiplier, int price) const
+void multiplier_shop_item::fill(int multiplier, int price)
 {
     using localization::localize;
     m_amount_text.set_text(fmt::format("x{} {}", multiplier, localize("MULTIPLIER")));

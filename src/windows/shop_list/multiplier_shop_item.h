@@ -9,7 +9,7 @@ class multiplier_shop_item : public booster_shop_item {
 public:
     using booster_shop_item::booster_shop_item;
 
-    void fill(int multiplier, int price) const;
+    void fill(int multiplier, int price);
 };
 
 } // namespace mollarks

@@ -12,7 +12,11 @@ public:
     void fill(int days, int price);
 
 private:
-    void on_update() override { show_free_warps(); }
+    void on_update() override
+    {
+        booster_shop_item::on_update();
+        show_free_warps();
+    }
     void show_free_warps() const;
 
     const engine::label m_free_count_text = child("m_free_count_text");
