@@ -46,6 +46,8 @@ prepare() {
 
 # build PRESET [TARGET]
 build() {
+    # Paths relative to the checkout, so that every clone of it shares the compiler cache.
+    export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$PWD}"
     if [ ! -f "build/$1/build.ninja" ] && ! cmake --preset "$1" --log-level=WARNING; then
         echo "Something that the build needs is missing; see above, and tools/packages.txt for the whole list." >&2
         exit 1
