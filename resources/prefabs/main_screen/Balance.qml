@@ -8,7 +8,7 @@ PointerArea {
 
     property string currency
     property alias leadsToMore: plus.visible
-    // A long number takes the place of the plus; counts past 99,999 come shortened, so this is rare.
+    // A long number takes the place of the plus.
     readonly property bool crowded: amount.text.length > 5
 
     Layout.fillWidth: true
@@ -27,6 +27,7 @@ PointerArea {
         height: parent.height
         size: 19
         spriteSize: 30
+        minimumPixelSize: 11
         horizontalAlignment: Text.AlignLeft
     }
     Plate {

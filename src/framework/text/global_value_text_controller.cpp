@@ -1,18 +1,10 @@
 #include "common/numbers/decimal_text.h"
-#include "common/numbers/number_extensions.h"
 #include "core/game.h"
 #include "framework/text/live_text.h"
 #include "framework/text/sprite_in_text.h"
 
 namespace mollarks {
 namespace {
-
-// Counts stay exact while they fit beside the balance's plus; past that they shorten like every other amount.
-std::string count_text(std::int64_t count)
-{
-    constexpr std::int64_t first_short_count = 100'000;
-    return count < first_short_count ? std::to_string(count) : number_extensions::to_game_string(count);
-}
 
 // Keeps the `Label` that it sits on at "coins", "crypto_coins", "super_serum" or "permanent_multiplier", as its
 // `m_type` says.
@@ -25,11 +17,11 @@ private:
     {
         const double multiplier = game::world().permanent_multipliers;
         if (m_type == "coins")
-            m_text.set_text(sprite_in_text::coin + count_text(game::common().crystals));
+            m_text.set_text(sprite_in_text::coin + std::to_string(game::common().crystals));
         else if (m_type == "crypto_coins")
-            m_text.set_text(sprite_in_text::crypto_coin + count_text(game::common().power_crystals));
+            m_text.set_text(sprite_in_text::crypto_coin + std::to_string(game::common().power_crystals));
         else if (m_type == "super_serum")
-            m_text.set_text(sprite_in_text::super_serum + count_text(game::common().reality_crystals));
+            m_text.set_text(sprite_in_text::super_serum + std::to_string(game::common().reality_crystals));
         else if (m_type == "permanent_multiplier")
             m_text.set_text(sprite_in_text::multiplier + decimal_text(multiplier == 0 ? 1 : multiplier, 0));
     }
