@@ -68,6 +68,15 @@ TEST(startup_windows, the_offer_the_rate_prompt_and_a_pending_reward_take_turns)
         player.until("reward_receive_controller");
         EXPECT_THAT(player.text("reward_receive_controller/m_name"), testing::HasSubstr("40"));
         EXPECT_FALSE(application::instance().m_pending_reward.is_any());
+        player.wait(1);
+        player.tap("reward_receive_controller/m_ok");
+        player.until_gone("reward_receive_controller");
+
+        // A pass without ads has nothing to show, and must not come back every second.
+        application::instance().m_pending_reward.no_ads_pass = 1;
+        player.wait(2);
+        EXPECT_FALSE(application::instance().m_pending_reward.is_any());
+        EXPECT_FALSE(player.shows("reward_receive_controller"));
     });
 }
 
