@@ -75,6 +75,8 @@ void report_change(std::string_view what)
         on_loged_out().send();
     }
     debug::error(fmt::format("{} changed: sender_user != null: {}", what, is_signed_in()));
+    // The game has one authentication instance, so the sender's user is always the current one.
+    debug::error(fmt::format("{} changed: sender_user != auth.CurrentUser: {}", what, false));
 }
 
 void handle_auth_state_changed()
