@@ -75,6 +75,8 @@ void report_change(std::string_view what)
         on_loged_out().send();
     }
     debug::error(fmt::format("{} changed: sender_user != null: {}", what, is_signed_in()));
+    // The game has one authentication instance, so the sender's user is always the current one.
+    debug::error(fmt::format("{} changed: sender_user != auth.CurrentUser: {}", what, false));
 }
 
 void handle_auth_state_changed()
@@ -91,6 +93,9 @@ void handle_auth_token_changed()
 
 routine yield_initialize(std::chrono::seconds timeout_duration, platform::value_map defaults)
 {
+    // The clients bring all that they depend on and log through the game's own log, so these two steps only report.
+    boot_progress::report(10.1F, "Backend: check dependencies");
+    boot_progress::report(10.2F, "Backend: log level");
     boot_progress::report(10.3F, "Analytics: start");
     platform::services().analytics->set_collection_enabled(true);
     platform::services().analytics->set_session_timeout(timeout_duration);

@@ -1,5 +1,6 @@
 #include "services/cloud/cloud_services.h"
 
+#include "core/boot/boot_progress.h"
 #include "engine/device.h"
 #include "services/account/user_id.h"
 #include "services/cloud/remote_config.h"
@@ -12,6 +13,22 @@ using cloud_services::credential_result;
 using enum credential_result;
 
 using cloud_services_test = support::connected_services;
+
+// The boot screen's progress through the steps of the start-up.
+class progress_record {
+public:
+    progress_record() { m_listener.attach(); }
+    progress_record(const progress_record&) = delete;
+    progress_record& operator=(const progress_record&) = delete;
+    ~progress_record() { m_listener.detach(); }
+
+    const std::vector<float>& reported() const { return m_reported; }
+
+private:
+    std::vector<float> m_reported;
+    engine::link m_listener = boot_progress::reported.make_link(
+        [this](float progress, const std::string&) { m_reported.push_back(progress); });
+};
 
 TEST_F(cloud_services_test, maps_each_refusal_of_the_server)
 {
@@ -44,7 +61,9 @@ TEST_F(cloud_services_test, maps_each_refusal_of_the_server)
 TEST_F(cloud_services_test, boots_on_defaults_without_a_network_and_tries_again_at_the_next_launch)
 {
     engine::device::override_reachability(false);
+    const progress_record progress;
     finish(cloud_services::yield_initialize(std::chrono::hours(1), {{"word", "default"}}));
+    EXPECT_EQ(progress.reported(), (std::vector{10.1F, 10.2F, 10.3F, 10.4F, 10.41F, 10.42F, 10.44F, 10.5F}));
     EXPECT_TRUE(remote_config::fetch_failed());
     EXPECT_EQ(remote_config::get_string_value("word"), "default");
 
@@ -63,7 +82,9 @@ TEST_F(cloud_services_test, boots_on_defaults_without_a_network_and_tries_again_
 
 TEST_F(cloud_services_test, an_anonymous_player_has_an_id_but_no_address_and_nobody_has_neither)
 {
+    const progress_record progress;
     finish(cloud_services::yield_initialize(std::chrono::hours(1), {{"share", 0.25}}));
+    EXPECT_EQ(progress.reported(), (std::vector{10.1F, 10.2F, 10.3F, 10.4F, 10.41F, 10.42F, 10.43F, 10.44F, 10.5F}));
     EXPECT_TRUE(remote_config::is_ready());
     EXPECT_EQ(remote_config::get_double_value("share"), 0.25);
     EXPECT_EQ(remote_config::get_double_value("unknown"), 0);
