@@ -140,6 +140,36 @@ TEST(main_screen, a_mollark_tells_what_it_plays_and_takes_triggers_from_its_queu
     });
 }
 
+TEST(main_screen, an_old_record_gets_the_prices_of_the_table_and_its_first_open_time)
+{
+    support::device phone;
+    phone.play([](driver&) {
+        world_save_data& world = game::world();
+        for (const auto& [index, level, initial_cost, coefficient, max_level_reached] :
+             {std::tuple{1, 7, 0.0, 0.0, 0}, {2, 3, 2.0, 1.5, 9}}) {
+            world_save_data::disaster_desc& disaster = world.disasters[index];
+            disaster.level = level;
+            disaster.initial_cost = initial_cost;
+            disaster.coefficient = coefficient;
+            disaster.max_level_reached = max_level_reached;
+        }
+        world.permanent_multipliers = 1.0;
+        game::common().first_open_time = 0;
+        game::save();
+    });
+    phone.play([](driver&) {
+        const world_save_data& world = game::world();
+        EXPECT_EQ(world.disasters[1].initial_cost, game::logic().m_disasters[1].cost);
+        EXPECT_EQ(world.disasters[1].coefficient, game::logic().m_disasters[1].coefficient);
+        EXPECT_EQ(world.disasters[1].max_level_reached, 7);
+        EXPECT_EQ(world.disasters[2].initial_cost, 2) << "a record with its own coefficient is left alone";
+        EXPECT_EQ(world.disasters[2].coefficient, 1.5);
+        EXPECT_EQ(world.disasters[2].max_level_reached, 9);
+        EXPECT_EQ(world.permanent_multipliers, 0);
+        EXPECT_NEAR(game::common().first_open_time, game::now(), 60);
+    });
+}
+
 TEST(main_screen, hiding_it_lets_go_of_its_buttons_for_good)
 {
     support::play([](driver& player) {
