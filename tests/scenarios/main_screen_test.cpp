@@ -170,6 +170,30 @@ TEST(main_screen, an_old_record_gets_the_prices_of_the_table_and_its_first_open_
     });
 }
 
+TEST(main_screen, a_badge_shows_while_any_of_its_names_has_news_except_in_the_tutorial)
+{
+    support::play([](driver& player) {
+        changes_notifier& badges = game::logic().m_changes_notifier;
+        int hired = 0;
+        badges.register_badge("villains_energy", [] { return 0; }, std::less<>(), std::greater<>());
+        badges.register_badge("villains_dark_energy", [&] { return hired; }, std::less<>(), std::greater<>());
+        const auto badge_after_a_moment = [&] {
+            player.wait(0.15);
+            return player.shows("m_villains_button/m_controlled_object");
+        };
+
+        EXPECT_FALSE(badge_after_a_moment());
+        hired = 1;
+        EXPECT_TRUE(badge_after_a_moment()) << "the second of its names";
+        game::common().tutorial = true;
+        EXPECT_FALSE(badge_after_a_moment());
+        game::common().tutorial = false;
+        EXPECT_TRUE(badge_after_a_moment());
+        badges.visited("villains_dark_energy");
+        EXPECT_FALSE(badge_after_a_moment());
+    });
+}
+
 TEST(main_screen, hiding_it_lets_go_of_its_buttons_for_good)
 {
     support::play([](driver& player) {
