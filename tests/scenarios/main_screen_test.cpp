@@ -5,6 +5,7 @@
 #include "core/main_screen/dormant/remote_config_wait.h"
 #include "core/main_screen/mollark_animated_controller.h"
 #include "core/simulation/logic.h"
+#include "framework/widgets/game_button.h"
 #include "support/device.h"
 
 #include <gmock/gmock.h>
@@ -32,6 +33,36 @@ TEST(main_screen, a_disaster_is_run_levelled_and_joined_by_a_second)
         EXPECT_TRUE(game::world().disasters[1].active);
         EXPECT_THAT(player.text("disaster_item_controller[0]/m_level"), testing::StartsWith("2/"));
         support::shot(player, "main_screen_early");
+    });
+}
+
+TEST(main_screen, a_row_offers_one_level_where_the_chosen_number_cannot_be_had)
+{
+    using type = world_save_data::upgrade_type_t;
+    support::play([](driver& player) {
+        // The first row's count, price and button, and the price of the second, which is not bought yet.
+        const auto offers = [&](type chosen, double energy) {
+            game::world().upgrade_type = chosen;
+            game::world().energy = energy;
+            player.frames(1);
+            return std::tuple{player.text("disaster_item_controller[0]/m_upgrade_multiplier"),
+                              player.text("disaster_item_controller[0]/m_upgrade_price2/m_number"),
+                              engine::ref<game_button>(player.find(first_upgrade_button))->interactable(),
+                              player.text("disaster_item_controller[1]/m_buy_price2/m_value")};
+        };
+        const auto singles = offers(type::x1, 0);
+        const std::string one_level = std::get<1>(singles);
+        const std::string second_row_one_level = std::get<3>(singles);
+
+        EXPECT_EQ(offers(type::Max, 0), std::tuple("x1", one_level, false, second_row_one_level))
+            << "nothing affordable in Max";
+        const double second_row_ten_levels = game::logic().get_price_of_levels(1, 10);
+        const auto [count, price, enabled, second_row] = offers(type::x10, second_row_ten_levels / 2);
+        EXPECT_EQ(count, "x10") << "a bought disaster shows what it cannot pay for yet";
+        EXPECT_NE(price, one_level);
+        EXPECT_EQ(enabled, game::logic().get_price_of_levels(0, 10) <= second_row_ten_levels / 2);
+        EXPECT_EQ(second_row, second_row_one_level);
+        EXPECT_NE(std::get<3>(offers(type::x10, second_row_ten_levels)), second_row_one_level);
     });
 }
 
