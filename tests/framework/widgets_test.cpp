@@ -1,8 +1,10 @@
+#include "common/reactive/binders.h"
 #include "core/game.h"
 #include "framework/popups/background_controller.h"
 #include "framework/screen/dormant/canvas.h"
 #include "framework/sound/sounder.h"
 #include "framework/sound/sounder2.h"
+#include "framework/widgets/click_filter_helper.h"
 #include "framework/widgets/dormant/click_proxy.h"
 #include "framework/widgets/dormant/horizontal_scroll_rect.h"
 #include "framework/widgets/dormant/image_fader_controller.h"
@@ -103,6 +105,32 @@ TEST(tab_button_controller, selects_itself_before_it_deselects_the_others)
                       EXPECT_THAT(changes, ElementsAre("b on", "a off"));
                       EXPECT_TRUE(player.shows("page_b"));
                       EXPECT_FALSE(player.shows("page_a"));
+                  });
+}
+
+TEST(click_filter_helper, passes_on_only_taps_on_its_object_unless_it_is_told_not_to_filter)
+{
+    on_bare_stage(R"(
+        Button { objectName: "wanted"; width: 200; height: 100 }
+        Button { objectName: "other"; y: 200; width: 200; height: 100 }
+        Blocker { objectName: "filter"; property string component: "click_filter_helper" })",
+                  [](driver& player, engine::node root) {
+                      const engine::ref<click_filter_helper> filter = root.child("filter");
+                      std::vector<std::string> heard;
+                      subscriptions group;
+                      for (const char* name : {"wanted", "other"})
+                          button_extensions::on_click(root.child(name), group, [&, name] { heard.emplace_back(name); });
+                      filter->m_acceptable_object = root.child("wanted");
+                      filter->m_on_clicked = [&] { heard.emplace_back("told"); };
+
+                      player.tap("wanted");
+                      player.tap("other");
+                      EXPECT_THAT(heard, ElementsAre("wanted", "told")) << "the other tap is swallowed";
+
+                      heard.clear();
+                      filter->m_do_filtering = false;
+                      player.tap("other");
+                      EXPECT_THAT(heard, ElementsAre("wanted")) << "anywhere, and untold";
                   });
 }
 
