@@ -1,6 +1,7 @@
 #include "core/boot/main_object.h"
 #include "core/boot/startup_screen.h"
 #include "core/game.h"
+#include "core/main_screen/disaster_color_preset.h"
 #include "core/main_screen/disasters_controller.h"
 #include "core/main_screen/dormant/remote_config_wait.h"
 #include "core/main_screen/mollark_animated_controller.h"
@@ -8,6 +9,7 @@
 #include "framework/widgets/game_button.h"
 #include "support/device.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 namespace {
@@ -222,6 +224,39 @@ TEST(main_screen, a_badge_shows_while_any_of_its_names_has_news_except_in_the_tu
         EXPECT_TRUE(badge_after_a_moment());
         badges.visited("villains_dark_energy");
         EXPECT_FALSE(badge_after_a_moment());
+    });
+}
+
+TEST(main_screen, a_row_takes_the_colours_of_its_crystal_upgrade_until_every_row_takes_those_of_power)
+{
+    support::play([](driver& player) {
+        const disasters_controller& screen = *disasters_controller::instance;
+        const disaster_color_preset& world = screen.m_world_color_presets.at(game::common().world_index);
+        const auto panels = [&] {
+            player.frames(1);
+            std::vector<engine::color> found;
+            for (int row = 0; row < 3; ++row) {
+                const engine::image panel =
+                    player.find(fmt::format("disaster_item_controller[{}]/m_background_panel", row));
+                found.push_back(panel.get_color());
+            }
+            return found;
+        };
+        const auto of = [](const disaster_color_preset& preset) {
+            return preset.m_background_panel.get_modified_color({});
+        };
+        const engine::color plain = of(world);
+        const engine::color serum = of(screen.m_reality_crystal_upgrade);
+        const engine::color power = of(screen.m_power_crystal_upgrade);
+
+        game::world().power_crystal_upgrades = 1;
+        game::world().disasters[1].crystal_upgrades_count = 1;
+        EXPECT_EQ(panels(), (std::vector{plain, serum, plain}));
+        for (world_save_data::disaster_desc& disaster : game::world().disasters)
+            disaster.crystal_upgrades_count = 1;
+        EXPECT_EQ(panels(), (std::vector{power, power, power}));
+        game::world().power_crystal_upgrades = 0;
+        EXPECT_EQ(panels(), (std::vector{serum, serum, serum})) << "until a power upgrade is bought";
     });
 }
 
