@@ -1,7 +1,10 @@
+#include "common/reactive/binders.h"
 #include "core/game.h"
 #include "framework/popups/background_controller.h"
 #include "framework/screen/dormant/canvas.h"
 #include "framework/sound/sounder.h"
+#include "framework/sound/sounder2.h"
+#include "framework/widgets/click_filter_helper.h"
 #include "framework/widgets/dormant/click_proxy.h"
 #include "framework/widgets/dormant/horizontal_scroll_rect.h"
 #include "framework/widgets/dormant/image_fader_controller.h"
@@ -102,6 +105,32 @@ TEST(tab_button_controller, selects_itself_before_it_deselects_the_others)
                       EXPECT_THAT(changes, ElementsAre("b on", "a off"));
                       EXPECT_TRUE(player.shows("page_b"));
                       EXPECT_FALSE(player.shows("page_a"));
+                  });
+}
+
+TEST(click_filter_helper, passes_on_only_taps_on_its_object_unless_it_is_told_not_to_filter)
+{
+    on_bare_stage(R"(
+        Button { objectName: "wanted"; width: 200; height: 100 }
+        Button { objectName: "other"; y: 200; width: 200; height: 100 }
+        Blocker { objectName: "filter"; property string component: "click_filter_helper" })",
+                  [](driver& player, engine::node root) {
+                      const engine::ref<click_filter_helper> filter = root.child("filter");
+                      std::vector<std::string> heard;
+                      subscriptions group;
+                      for (const char* name : {"wanted", "other"})
+                          button_extensions::on_click(root.child(name), group, [&, name] { heard.emplace_back(name); });
+                      filter->m_acceptable_object = root.child("wanted");
+                      filter->m_on_clicked = [&] { heard.emplace_back("told"); };
+
+                      player.tap("wanted");
+                      player.tap("other");
+                      EXPECT_THAT(heard, ElementsAre("wanted", "told")) << "the other tap is swallowed";
+
+                      heard.clear();
+                      filter->m_do_filtering = false;
+                      player.tap("other");
+                      EXPECT_THAT(heard, ElementsAre("wanted")) << "anywhere, and untold";
                   });
 }
 
@@ -297,6 +326,75 @@ TEST(sounder, mutes_and_silences_groups_and_clips_only_where_the_settings_allow)
                       EXPECT_FALSE(probe->is_playing(theme));
                       EXPECT_EQ(probe->volumes().size(), 2);
                   });
+}
+
+// The game's sound player, with its sources and its music in view.
+struct sounder2_probe : sounder2 {
+    using sounder2::sounder2;
+
+    std::vector<float> volumes() const
+    {
+        std::vector<float> found;
+        for (const audio_source& source : m_sources)
+            found.push_back(source.m_source.volume());
+        return found;
+    }
+
+    std::size_t music_count() const { return m_musics.size(); }
+};
+ENGINE_COMPONENT(sounder2_probe);
+
+TEST(sounder2, plays_everything_and_gives_music_and_sounds_their_own_volume)
+{
+    on_bare_stage(
+        R"(
+        Item { property string component: "sounder2_probe"
+            property string m_button_click; property string m_annihilate; property string m_activate_disaster
+            property string m_reset; property string m_store_buy; property string m_warp; property string m_time_travel
+            property string m_black_hole; property string m_upgrade_button; property string m_villain_button
+            property string m_energies })",
+        [](driver& player, engine::node) {
+            const engine::ref<sounder2_probe> probe = engine::node(sounder2::instance);
+            system_save_data::initialized.send();
+            const engine::audio_clip click("sounds/button_click");
+            const engine::audio_clip theme("worlds/0/music");
+            const auto sounds = [](bool on) { game::system().sounds.set_data(on); };
+            const auto music = [](bool on) { game::system().music.set_data(on); };
+
+            sounds(false);
+            probe->play(click);
+            probe->play(theme, true);
+            EXPECT_EQ(probe->volumes(), (std::vector<float>{0, 0})) << "a silent start, as neither is music yet";
+            sounds(true);
+            EXPECT_EQ(probe->volumes(), (std::vector<float>{1, 1})) << "the click becomes audible as it plays";
+
+            music(false);
+            probe->register_as_music(theme);
+            probe->register_as_music(theme);
+            EXPECT_EQ(probe->music_count(), 1);
+            EXPECT_EQ(probe->volumes(), (std::vector<float>{1, 1})) << "registered too late for this frame";
+            probe->update_volumes();
+            EXPECT_EQ(probe->volumes(), (std::vector<float>{1, 0}));
+
+            probe->mute();
+            EXPECT_EQ(probe->volumes(), (std::vector<float>{0, 0}));
+            probe->unmute();
+            EXPECT_EQ(probe->volumes(), (std::vector<float>{1, 0})) << "the settings, not the state before the mute";
+            music(true);
+            EXPECT_EQ(probe->volumes(), (std::vector<float>{1, 1}));
+
+            player.wait(2);
+            EXPECT_EQ(probe->volumes(), (std::vector<float>{1})) << "the ended click is dropped, the music loops on";
+            probe->stop(theme);
+            EXPECT_FALSE(probe->is_playing(theme));
+            player.frames(1);
+            EXPECT_TRUE(probe->volumes().empty());
+
+            probe->play(click);
+            probe->play(theme, true);
+            probe->stop_all();
+            EXPECT_TRUE(probe->volumes().empty()) << "at once, without waiting for a frame";
+        });
 }
 
 TEST(screen_fitting, grows_with_screens_taller_than_16_to_9)

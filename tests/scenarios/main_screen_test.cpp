@@ -1,12 +1,15 @@
 #include "core/boot/main_object.h"
 #include "core/boot/startup_screen.h"
 #include "core/game.h"
+#include "core/main_screen/disaster_color_preset.h"
 #include "core/main_screen/disasters_controller.h"
 #include "core/main_screen/dormant/remote_config_wait.h"
 #include "core/main_screen/mollark_animated_controller.h"
 #include "core/simulation/logic.h"
+#include "framework/widgets/game_button.h"
 #include "support/device.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 namespace {
@@ -32,6 +35,36 @@ TEST(main_screen, a_disaster_is_run_levelled_and_joined_by_a_second)
         EXPECT_TRUE(game::world().disasters[1].active);
         EXPECT_THAT(player.text("disaster_item_controller[0]/m_level"), testing::StartsWith("2/"));
         support::shot(player, "main_screen_early");
+    });
+}
+
+TEST(main_screen, a_row_offers_one_level_where_the_chosen_number_cannot_be_had)
+{
+    using type = world_save_data::upgrade_type_t;
+    support::play([](driver& player) {
+        // The first row's count, price and button, and the price of the second, which is not bought yet.
+        const auto offers = [&](type chosen, double energy) {
+            game::world().upgrade_type = chosen;
+            game::world().energy = energy;
+            player.frames(1);
+            return std::tuple{player.text("disaster_item_controller[0]/m_upgrade_multiplier"),
+                              player.text("disaster_item_controller[0]/m_upgrade_price2/m_number"),
+                              engine::ref<game_button>(player.find(first_upgrade_button))->interactable(),
+                              player.text("disaster_item_controller[1]/m_buy_price2/m_value")};
+        };
+        const auto singles = offers(type::x1, 0);
+        const std::string one_level = std::get<1>(singles);
+        const std::string second_row_one_level = std::get<3>(singles);
+
+        EXPECT_EQ(offers(type::Max, 0), std::tuple("x1", one_level, false, second_row_one_level))
+            << "nothing affordable in Max";
+        const double second_row_ten_levels = game::logic().get_price_of_levels(1, 10);
+        const auto [count, price, enabled, second_row] = offers(type::x10, second_row_ten_levels / 2);
+        EXPECT_EQ(count, "x10") << "a bought disaster shows what it cannot pay for yet";
+        EXPECT_NE(price, one_level);
+        EXPECT_EQ(enabled, game::logic().get_price_of_levels(0, 10) <= second_row_ten_levels / 2);
+        EXPECT_EQ(second_row, second_row_one_level);
+        EXPECT_NE(std::get<3>(offers(type::x10, second_row_ten_levels)), second_row_one_level);
     });
 }
 
@@ -137,6 +170,93 @@ TEST(main_screen, a_mollark_tells_what_it_plays_and_takes_triggers_from_its_queu
         EXPECT_TRUE(mollark->m_events.empty());
         EXPECT_EQ(mollark->get_state(), state::idle) << "the row asks for nothing while its disaster runs on";
         EXPECT_TRUE(dispatcher.is_running());
+    });
+}
+
+TEST(main_screen, an_old_record_gets_the_prices_of_the_table_and_its_first_open_time)
+{
+    support::device phone;
+    phone.play([](driver&) {
+        world_save_data& world = game::world();
+        for (const auto& [index, level, initial_cost, coefficient, max_level_reached] :
+             {std::tuple{1, 7, 0.0, 0.0, 0}, {2, 3, 2.0, 1.5, 9}}) {
+            world_save_data::disaster_desc& disaster = world.disasters[index];
+            disaster.level = level;
+            disaster.initial_cost = initial_cost;
+            disaster.coefficient = coefficient;
+            disaster.max_level_reached = max_level_reached;
+        }
+        world.permanent_multipliers = 1.0;
+        game::common().first_open_time = 0;
+        game::save();
+    });
+    phone.play([](driver&) {
+        const world_save_data& world = game::world();
+        EXPECT_EQ(world.disasters[1].initial_cost, game::logic().m_disasters[1].cost);
+        EXPECT_EQ(world.disasters[1].coefficient, game::logic().m_disasters[1].coefficient);
+        EXPECT_EQ(world.disasters[1].max_level_reached, 7);
+        EXPECT_EQ(world.disasters[2].initial_cost, 2) << "a record with its own coefficient is left alone";
+        EXPECT_EQ(world.disasters[2].coefficient, 1.5);
+        EXPECT_EQ(world.disasters[2].max_level_reached, 9);
+        EXPECT_EQ(world.permanent_multipliers, 0);
+        EXPECT_NEAR(game::common().first_open_time, game::now(), 60);
+    });
+}
+
+TEST(main_screen, a_badge_shows_while_any_of_its_names_has_news_except_in_the_tutorial)
+{
+    support::play([](driver& player) {
+        changes_notifier& badges = game::logic().m_changes_notifier;
+        int hired = 0;
+        badges.register_badge("villains_energy", [] { return 0; }, std::less<>(), std::greater<>());
+        badges.register_badge("villains_dark_energy", [&] { return hired; }, std::less<>(), std::greater<>());
+        const auto badge_after_a_moment = [&] {
+            player.wait(0.15);
+            return player.shows("m_villains_button/m_controlled_object");
+        };
+
+        EXPECT_FALSE(badge_after_a_moment());
+        hired = 1;
+        EXPECT_TRUE(badge_after_a_moment()) << "the second of its names";
+        game::common().tutorial = true;
+        EXPECT_FALSE(badge_after_a_moment());
+        game::common().tutorial = false;
+        EXPECT_TRUE(badge_after_a_moment());
+        badges.visited("villains_dark_energy");
+        EXPECT_FALSE(badge_after_a_moment());
+    });
+}
+
+TEST(main_screen, a_row_takes_the_colours_of_its_crystal_upgrade_until_every_row_takes_those_of_power)
+{
+    support::play([](driver& player) {
+        const disasters_controller& screen = *disasters_controller::instance;
+        const disaster_color_preset& world = screen.m_world_color_presets.at(game::common().world_index);
+        const auto panels = [&] {
+            player.frames(1);
+            std::vector<engine::color> found;
+            for (int row = 0; row < 3; ++row) {
+                const engine::image panel =
+                    player.find(fmt::format("disaster_item_controller[{}]/m_background_panel", row));
+                found.push_back(panel.get_color());
+            }
+            return found;
+        };
+        const auto of = [](const disaster_color_preset& preset) {
+            return preset.m_background_panel.get_modified_color({});
+        };
+        const engine::color plain = of(world);
+        const engine::color serum = of(screen.m_reality_crystal_upgrade);
+        const engine::color power = of(screen.m_power_crystal_upgrade);
+
+        game::world().power_crystal_upgrades = 1;
+        game::world().disasters[1].crystal_upgrades_count = 1;
+        EXPECT_EQ(panels(), (std::vector{plain, serum, plain}));
+        for (world_save_data::disaster_desc& disaster : game::world().disasters)
+            disaster.crystal_upgrades_count = 1;
+        EXPECT_EQ(panels(), (std::vector{power, power, power}));
+        game::world().power_crystal_upgrades = 0;
+        EXPECT_EQ(panels(), (std::vector{serum, serum, serum})) << "until a power upgrade is bought";
     });
 }
 
