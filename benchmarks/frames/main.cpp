@@ -27,6 +27,7 @@ struct moment {
     std::string tap;
     std::vector<std::string> taps_after; // lead back to the main screen
     std::function<void()> prepare = [] {};
+    std::function<void(driver&)> act = nullptr; // what happens in place of the tap
 };
 
 moment opening(const std::string& window, const std::string& button)
@@ -44,6 +45,23 @@ void put_up_offers()
 {
     game::common().offer_end_time = game::common().free_reward_end_time = game::now() + 3600;
     game::common().free_reward_amount = 1;
+}
+
+void count_enough_sessions_for_the_earnings_window()
+{
+    game::common().sessions_count =
+        std::max(game::common().sessions_count, game::config().sessions_for_ad_after_offline);
+}
+
+// The player comes back after an hour. The frame spent away, which paints nothing, is counted with the first one back.
+void return_after_an_hour(driver& player)
+{
+    constexpr double hour = 3600;
+    player.blur();
+    player.frames(1);
+    player.skip(hour);
+    player.focus();
+    player.frames(1);
 }
 
 // To time another window, add a line.
@@ -74,6 +92,12 @@ const std::vector<moment> moments{
     opening("shop_controller", "m_shop_button"),
     {"open/special_offer_controller", {}, "m_special_offer_button", {"m_close_button"}, put_up_offers},
     {"open/free_reward_controller", {}, "m_free_reward_button", {"m_close_button"}, put_up_offers},
+    {"open/after_offline_controller",
+     {},
+     "",
+     {"after_offline_controller/m_close_button"},
+     count_enough_sessions_for_the_earnings_window,
+     return_after_an_hour},
     {"tab/mutagen_upgrades", {"m_upgrades_button"}, "m_tab_button_dark_energy", {"m_upgrades_button"}},
     {"tab/serum_upgrades", {"m_upgrades_button"}, "m_tab_button_crystals", {"m_upgrades_button"}},
     {"buy/upgrade", {"m_upgrades_button"}, "upgrade_item_controller[0]/m_buy_button", {"m_upgrades_button"}},
@@ -151,16 +175,18 @@ struct frame_length {
     double processor = 0;
 };
 
-frame_length worst_frame_after_tap(driver& player, const std::string& path)
+frame_length worst_frame_after(driver& player, const moment& timed)
 {
-    const engine::vector2 target = player.find(path).screen_rect().center();
+    const engine::vector2 target = timed.act ? engine::vector2{} : player.find(timed.tap).screen_rect().center();
     player.frames(1, /*paint=*/true);
 
     frame_length worst;
     for (int frame = 0; frame < frames_per_moment; ++frame) {
         const frame_length began{seconds_on(CLOCK_MONOTONIC), seconds_on(CLOCK_THREAD_CPUTIME_ID)};
         // The tap's own frame is not painted, so it is counted together with the next one.
-        if (frame == 0)
+        if (frame == 0 && timed.act)
+            timed.act(player);
+        else if (frame == 0)
             player.tap_at(target);
         const double tap = seconds_on(CLOCK_MONOTONIC) - began.wall;
         worst.wall = std::max(worst.wall, tap + player.frames(1, /*paint=*/true).worst_us / 1e6);
@@ -178,13 +204,18 @@ void worst_frame(benchmark::State& state, driver* player, const moment& timed)
     if (!disasters_controller::is_main_screen_only())
         return state.SkipWithError("a window covers the main screen");
 
-    tap_through(*player, timed.taps_before);
-    for (auto _ : state) {
-        const frame_length worst = worst_frame_after_tap(*player, timed.tap);
-        state.SetIterationTime(worst.wall);
-        state.counters["worst_cpu_ms"] = worst.processor * 1e3;
+    // A path that no longer leads anywhere spoils this moment, not the ones after it.
+    try {
+        tap_through(*player, timed.taps_before);
+        for (auto _ : state) {
+            const frame_length worst = worst_frame_after(*player, timed);
+            state.SetIterationTime(worst.wall);
+            state.counters["worst_cpu_ms"] = worst.processor * 1e3;
+        }
+        tap_through(*player, timed.taps_after);
+    } catch (const std::exception& error) {
+        state.SkipWithError(error.what());
     }
-    tap_through(*player, timed.taps_after);
 }
 
 double resident_megabytes()
@@ -255,6 +286,7 @@ void hour_of_play(benchmark::State& state, driver* player)
     for (auto _ : state)
         play_a_minute(*player);
     state.counters["growth_mb"] = resident_megabytes() - before;
+    state.counters["resident_mb"] = resident_megabytes();
 }
 
 void register_benchmarks(driver& player)
