@@ -20,6 +20,9 @@ using playtest::driver;
 
 namespace {
 
+constexpr int frames_per_moment = 40;
+constexpr int frames_per_second = 59;
+
 // A tap whose slowest following frame is timed. Paths are those of docs/testing.md.
 struct moment {
     std::string name;
@@ -28,6 +31,7 @@ struct moment {
     std::vector<std::string> taps_after; // lead back to the main screen
     std::function<void()> prepare = [] {};
     std::function<void(driver&)> act = nullptr; // what happens in place of the tap
+    int frames = frames_per_moment;             // how many after it are timed
 };
 
 moment opening(const std::string& window, const std::string& button)
@@ -85,6 +89,10 @@ const std::vector<moment> moments{
      "disaster_milestone_item[0]/m_button",
      {"milestones_list_controller/m_close_button", "m_statistics_button"}},
     opening("dark_energy_controller", "m_time_travel_button"),
+    {"open/using_time_stone_controller",
+     {"m_time_travel_button"},
+     "m_reset_button",
+     {"using_time_stone_controller/m_close_button", "m_time_travel_button"}},
     opening("multiverse_controller", "m_multivers_button"),
     opening("energy_concentrator_controller", "m_button_power_crystals"),
     opening("reality_crystals_creator_controller", "m_button_reality_crystals"),
@@ -103,9 +111,14 @@ const std::vector<moment> moments{
     {"buy/upgrade", {"m_upgrades_button"}, "upgrade_item_controller[0]/m_buy_button", {"m_upgrades_button"}},
     {"buy/all_upgrades", {"m_upgrades_button"}, "m_energy_fast_activate/m_buy_button", {"m_upgrades_button"}},
     {"buy/manager", {"m_villains_button"}, "upgrade_item_controller[0]/m_buy_button", {"m_villains_button"}},
+    // Through the animation, after which the world starts again and every row is rebuilt.
+    {.name = "travel/time",
+     .taps_before = {"m_time_travel_button", "m_reset_button", "using_time_stone_controller/m_use_button"},
+     .tap = "watch_before_dark_energy_controller/m_skip_button",
+     .taps_after = {"m_dark_energy_congrats_controller"},
+     .frames = 5 * frames_per_second},
 };
 
-constexpr int frames_per_moment = 40;
 constexpr double settle_seconds = 1;
 
 std::vector<int> first_half_of(const std::vector<logic::upgrade_data>& table)
@@ -181,7 +194,7 @@ frame_length worst_frame_after(driver& player, const moment& timed)
     player.frames(1, /*paint=*/true);
 
     frame_length worst;
-    for (int frame = 0; frame < frames_per_moment; ++frame) {
+    for (int frame = 0; frame < timed.frames; ++frame) {
         const frame_length began{seconds_on(CLOCK_MONOTONIC), seconds_on(CLOCK_THREAD_CPUTIME_ID)};
         // The tap's own frame is not painted, so it is counted together with the next one.
         if (frame == 0 && timed.act)
