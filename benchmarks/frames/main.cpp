@@ -29,7 +29,7 @@ struct moment {
     std::vector<std::string> taps_before;
     std::string tap;
     std::vector<std::string> taps_after; // lead back to the main screen
-    std::function<void()> prepare = [] {};
+    std::function<void(driver&)> prepare = [](driver&) {};
     std::function<void(driver&)> act = nullptr; // what happens in place of the tap
     int frames = frames_per_moment;             // how many after it are timed
 };
@@ -39,31 +39,31 @@ moment opening(const std::string& window, const std::string& button)
     return {"open/" + window, {}, button, {window + "/m_close_button"}};
 }
 
-void complete_the_world()
+void complete_the_world(driver& /*player*/)
 {
     for (logic::disaster_desc& record : game::world().disasters)
         record.level = game::logic().get_max_level(record.index);
 }
 
-void put_up_offers()
+void put_up_offers(driver& /*player*/)
 {
     game::common().offer_end_time = game::common().free_reward_end_time = game::now() + 3600;
     game::common().free_reward_amount = 1;
 }
 
-void count_enough_sessions_for_the_earnings_window()
-{
-    game::common().sessions_count =
-        std::max(game::common().sessions_count, game::config().sessions_for_ad_after_offline);
-}
-
-// The player comes back after an hour. The frame spent away, which paints nothing, is counted with the first one back.
-void return_after_an_hour(driver& player)
+// Away, the game saves and paints nothing; the time that counts is the return.
+void go_away_for_an_hour(driver& player)
 {
     constexpr double hour = 3600;
+    game::common().sessions_count =
+        std::max(game::common().sessions_count, game::config().sessions_for_ad_after_offline);
     player.blur();
     player.frames(1);
     player.skip(hour);
+}
+
+void come_back(driver& player)
+{
     player.focus();
     player.frames(1);
 }
@@ -104,8 +104,8 @@ const std::vector<moment> moments{
      {},
      "",
      {"after_offline_controller/m_close_button"},
-     count_enough_sessions_for_the_earnings_window,
-     return_after_an_hour},
+     go_away_for_an_hour,
+     come_back},
     {"tab/mutagen_upgrades", {"m_upgrades_button"}, "m_tab_button_dark_energy", {"m_upgrades_button"}},
     {"tab/serum_upgrades", {"m_upgrades_button"}, "m_tab_button_crystals", {"m_upgrades_button"}},
     {"buy/upgrade", {"m_upgrades_button"}, "upgrade_item_controller[0]/m_buy_button", {"m_upgrades_button"}},
@@ -212,7 +212,7 @@ frame_length worst_frame_after(driver& player, const moment& timed)
 void worst_frame(benchmark::State& state, driver* player, const moment& timed)
 {
     enter_late_game(game::logic());
-    timed.prepare();
+    timed.prepare(*player);
     player->wait(settle_seconds);
     if (!disasters_controller::is_main_screen_only())
         return state.SkipWithError("a window covers the main screen");
