@@ -14,11 +14,15 @@ from pathlib import Path
 PROGRAMS = Path("build/release/bin")
 LAUNCHES = 7
 SAMPLE_SECONDS = 10
-MAIN_SCREEN_IS_UP = "Application.installerName:"
+MAIN_SCREEN_IS_UP = "Main screen: playable"
+ENERGY_UPGRADES_BOUGHT = 280
+MUTAGEN_UPGRADES_BOUGHT = 30
 
 
 def store_late_game(folder):
-    commands = ["start", "set /common/tutorial false", "set /worlds/worlds/0/energy 1e150"]
+    commands = ["start", "set /common/tutorial false", "set /worlds/worlds/0/energy 1e150",
+                f"set /worlds/worlds/0/actived_upgrades {json.dumps(list(range(ENERGY_UPGRADES_BOUGHT)))}",
+                f"set /worlds/worlds/0/actived_dark_upgrades {json.dumps(list(range(MUTAGEN_UPGRADES_BOUGHT)))}"]
     for index in range(10):
         for member, value in {"level": 1500, "active": True, "has_manager": True, "in_progress": True}.items():
             commands.append(f"set /worlds/worlds/0/disasters/{index}/{member} {json.dumps(value)}")
@@ -56,6 +60,13 @@ def resident_megabytes(game):
     return pages * os.sysconf("SC_PAGE_SIZE") / 1e6
 
 
+def peak_resident_megabytes(game):
+    for line in Path(f"/proc/{game.pid}/status").read_text().splitlines():
+        if line.startswith("VmHWM:"):
+            return int(line.split()[1]) * 1024 / 1e6
+    raise RuntimeError("the kernel gives no peak")
+
+
 def main():
     with tempfile.TemporaryDirectory() as folder:
         store_late_game(folder)
@@ -69,7 +80,8 @@ def main():
         print(f"launch to the main screen: median {statistics.median(seconds):.2f} s, worst {max(seconds):.2f} s")
 
         game, _ = launch(folder)
-        print(f"playing: {processor_share(game):.1%} of a core, {resident_megabytes(game):.0f} MB")
+        print(f"playing: {processor_share(game):.1%} of a core, {resident_megabytes(game):.0f} MB, "
+              f"{peak_resident_megabytes(game):.0f} MB at most")
         subprocess.run(["xdotool", "search", "--name", "Mollarks: Idle Game", "windowunmap"], check=True)
         print(f"minimised: {processor_share(game):.1%} of a core")
         end(game)

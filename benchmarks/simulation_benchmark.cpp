@@ -43,6 +43,16 @@ void enter_late_game(logic& simulation)
     }
 }
 
+int milestones_reached(const logic& simulation)
+{
+    int reached = 0;
+    for (const logic::disaster_desc& record : game::world().disasters) {
+        for (const logic::level_t& milestone : simulation.m_levels.at(record.index))
+            reached += milestone.m_level <= record.level;
+    }
+    return reached;
+}
+
 // Budget: 50 µs.
 void core_tick(benchmark::State& state)
 {
@@ -50,6 +60,12 @@ void core_tick(benchmark::State& state)
     enter_late_game(simulation);
     for (auto _ : state)
         simulation.core_tick();
+
+    const world_save_data& world = game::world();
+    state.counters["disasters"] = static_cast<double>(world.disasters.size());
+    state.counters["milestones"] = milestones_reached(simulation);
+    state.counters["upgrades"] =
+        static_cast<double>(world.actived_upgrades.size() + world.actived_dark_upgrades.size());
 }
 
 // A year must cost no more than a minute.

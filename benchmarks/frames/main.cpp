@@ -20,13 +20,18 @@ using playtest::driver;
 
 namespace {
 
+constexpr int frames_per_moment = 40;
+constexpr int frames_per_second = 59;
+
 // A tap whose slowest following frame is timed. Paths are those of docs/testing.md.
 struct moment {
     std::string name;
     std::vector<std::string> taps_before;
     std::string tap;
     std::vector<std::string> taps_after; // lead back to the main screen
-    std::function<void()> prepare = [] {};
+    std::function<void(driver&)> prepare = [](driver&) {};
+    std::function<void(driver&)> act = nullptr; // what happens in place of the tap
+    int frames = frames_per_moment;             // how many after it are timed
 };
 
 moment opening(const std::string& window, const std::string& button)
@@ -34,16 +39,33 @@ moment opening(const std::string& window, const std::string& button)
     return {"open/" + window, {}, button, {window + "/m_close_button"}};
 }
 
-void complete_the_world()
+void complete_the_world(driver& /*player*/)
 {
     for (logic::disaster_desc& record : game::world().disasters)
         record.level = game::logic().get_max_level(record.index);
 }
 
-void put_up_offers()
+void put_up_offers(driver& /*player*/)
 {
     game::common().offer_end_time = game::common().free_reward_end_time = game::now() + 3600;
     game::common().free_reward_amount = 1;
+}
+
+// Away, the game saves and paints nothing; the time that counts is the return.
+void go_away_for_an_hour(driver& player)
+{
+    constexpr double hour = 3600;
+    game::common().sessions_count =
+        std::max(game::common().sessions_count, game::config().sessions_for_ad_after_offline);
+    player.blur();
+    player.frames(1);
+    player.skip(hour);
+}
+
+void come_back(driver& player)
+{
+    player.focus();
+    player.frames(1);
 }
 
 // To time another window, add a line.
@@ -67,6 +89,10 @@ const std::vector<moment> moments{
      "disaster_milestone_item[0]/m_button",
      {"milestones_list_controller/m_close_button", "m_statistics_button"}},
     opening("dark_energy_controller", "m_time_travel_button"),
+    {"open/using_time_stone_controller",
+     {"m_time_travel_button"},
+     "m_reset_button",
+     {"using_time_stone_controller/m_close_button", "m_time_travel_button"}},
     opening("multiverse_controller", "m_multivers_button"),
     opening("energy_concentrator_controller", "m_button_power_crystals"),
     opening("reality_crystals_creator_controller", "m_button_reality_crystals"),
@@ -74,14 +100,25 @@ const std::vector<moment> moments{
     opening("shop_controller", "m_shop_button"),
     {"open/special_offer_controller", {}, "m_special_offer_button", {"m_close_button"}, put_up_offers},
     {"open/free_reward_controller", {}, "m_free_reward_button", {"m_close_button"}, put_up_offers},
+    {"open/after_offline_controller",
+     {},
+     "",
+     {"after_offline_controller/m_close_button"},
+     go_away_for_an_hour,
+     come_back},
     {"tab/mutagen_upgrades", {"m_upgrades_button"}, "m_tab_button_dark_energy", {"m_upgrades_button"}},
     {"tab/serum_upgrades", {"m_upgrades_button"}, "m_tab_button_crystals", {"m_upgrades_button"}},
     {"buy/upgrade", {"m_upgrades_button"}, "upgrade_item_controller[0]/m_buy_button", {"m_upgrades_button"}},
     {"buy/all_upgrades", {"m_upgrades_button"}, "m_energy_fast_activate/m_buy_button", {"m_upgrades_button"}},
     {"buy/manager", {"m_villains_button"}, "upgrade_item_controller[0]/m_buy_button", {"m_villains_button"}},
+    // Through the animation, after which the world starts again and every row is rebuilt.
+    {.name = "travel/time",
+     .taps_before = {"m_time_travel_button", "m_reset_button", "using_time_stone_controller/m_use_button"},
+     .tap = "watch_before_dark_energy_controller/m_skip_button",
+     .taps_after = {"m_dark_energy_congrats_controller"},
+     .frames = 5 * frames_per_second},
 };
 
-constexpr int frames_per_moment = 40;
 constexpr double settle_seconds = 1;
 
 std::vector<int> first_half_of(const std::vector<logic::upgrade_data>& table)
@@ -151,16 +188,18 @@ struct frame_length {
     double processor = 0;
 };
 
-frame_length worst_frame_after_tap(driver& player, const std::string& path)
+frame_length worst_frame_after(driver& player, const moment& timed)
 {
-    const engine::vector2 target = player.find(path).screen_rect().center();
+    const engine::vector2 target = timed.act ? engine::vector2{} : player.find(timed.tap).screen_rect().center();
     player.frames(1, /*paint=*/true);
 
     frame_length worst;
-    for (int frame = 0; frame < frames_per_moment; ++frame) {
+    for (int frame = 0; frame < timed.frames; ++frame) {
         const frame_length began{seconds_on(CLOCK_MONOTONIC), seconds_on(CLOCK_THREAD_CPUTIME_ID)};
         // The tap's own frame is not painted, so it is counted together with the next one.
-        if (frame == 0)
+        if (frame == 0 && timed.act)
+            timed.act(player);
+        else if (frame == 0)
             player.tap_at(target);
         const double tap = seconds_on(CLOCK_MONOTONIC) - began.wall;
         worst.wall = std::max(worst.wall, tap + player.frames(1, /*paint=*/true).worst_us / 1e6);
@@ -173,18 +212,23 @@ frame_length worst_frame_after_tap(driver& player, const std::string& path)
 void worst_frame(benchmark::State& state, driver* player, const moment& timed)
 {
     enter_late_game(game::logic());
-    timed.prepare();
+    timed.prepare(*player);
     player->wait(settle_seconds);
     if (!disasters_controller::is_main_screen_only())
         return state.SkipWithError("a window covers the main screen");
 
-    tap_through(*player, timed.taps_before);
-    for (auto _ : state) {
-        const frame_length worst = worst_frame_after_tap(*player, timed.tap);
-        state.SetIterationTime(worst.wall);
-        state.counters["worst_cpu_ms"] = worst.processor * 1e3;
+    // A path that no longer leads anywhere spoils this moment, not the ones after it.
+    try {
+        tap_through(*player, timed.taps_before);
+        for (auto _ : state) {
+            const frame_length worst = worst_frame_after(*player, timed);
+            state.SetIterationTime(worst.wall);
+            state.counters["worst_cpu_ms"] = worst.processor * 1e3;
+        }
+        tap_through(*player, timed.taps_after);
+    } catch (const std::exception& error) {
+        state.SkipWithError(error.what());
     }
-    tap_through(*player, timed.taps_after);
 }
 
 double resident_megabytes()
@@ -255,6 +299,7 @@ void hour_of_play(benchmark::State& state, driver* player)
     for (auto _ : state)
         play_a_minute(*player);
     state.counters["growth_mb"] = resident_megabytes() - before;
+    state.counters["resident_mb"] = resident_megabytes();
 }
 
 void register_benchmarks(driver& player)

@@ -122,6 +122,8 @@ routine disasters_controller::start()
     notifications::instance().on_gather.subscribe(m_subscriptions, gather_reminders);
     startup_screen::hide();
     loading_screen::hide();
+    // The launch is timed to this line; the frame that shows the screen follows.
+    debug::log("Main screen: playable");
     co_await tell_of_damaged_record();
     co_await show_startup_windows();
 }
