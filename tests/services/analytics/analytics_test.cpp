@@ -45,7 +45,7 @@ TEST_F(analytics_test, queued_events_wait_for_readiness_and_direct_ones_do_not)
 
 TEST_F(analytics_test, revenue_is_reported_in_dollars_when_there_is_a_rate)
 {
-    write_server_file("rates.json", R"({"EUR": 0.5, "ZZZ": 0, "XXX": 1e300})");
+    write_server_file("rates.json", R"({"EUR": 0.5, "ZZZ": 0, "YYY": 1e300})");
     const auto recorded = std::make_shared<recorded_analytics>();
     platform::services().analytics = recorded;
     const auto expect_report = [&](float price, const char* currency, float reported, const char* reported_currency) {
@@ -63,7 +63,7 @@ TEST_F(analytics_test, revenue_is_reported_in_dollars_when_there_is_a_rate)
     expect_report(3, "EUR", 6, "USD");
     expect_report(3, "ZZZ", 1000, "USD");
     expect_report(3, "GBP", 3, "GBP");
-    expect_report(3, "XXX", 3, "XXX");
+    expect_report(3, "YYY", 3, "YYY");
 
     write_server_file("rates.json", R"({"EUR": 100, "GBP": 0.25, "JPY": 150})");
     expect_report(3, "EUR", 6, "USD");
