@@ -256,17 +256,23 @@ TEST(small_widgets, fade_point_and_switch_when_code_asks)
                   });
 }
 
-// The older sound player, with its sources in view.
-struct sounder_probe : sounder {
-    using sounder::sounder;
+// A sound player with the volumes of its sources in view.
+template <class Player>
+struct volumes_probe : Player {
+    using Player::Player;
 
     std::vector<float> volumes() const
     {
         std::vector<float> found;
-        for (const audio_source& source : m_sources)
+        for (const auto& source : this->m_sources)
             found.push_back(source.m_source.volume());
         return found;
     }
+};
+
+// The older sound player.
+struct sounder_probe : volumes_probe<sounder> {
+    using volumes_probe::volumes_probe;
 };
 ENGINE_COMPONENT(sounder_probe);
 
@@ -328,17 +334,9 @@ TEST(sounder, mutes_and_silences_groups_and_clips_only_where_the_settings_allow)
                   });
 }
 
-// The game's sound player, with its sources and its music in view.
-struct sounder2_probe : sounder2 {
-    using sounder2::sounder2;
-
-    std::vector<float> volumes() const
-    {
-        std::vector<float> found;
-        for (const audio_source& source : m_sources)
-            found.push_back(source.m_source.volume());
-        return found;
-    }
+// The game's sound player, with its music in view too.
+struct sounder2_probe : volumes_probe<sounder2> {
+    using volumes_probe::volumes_probe;
 
     std::size_t music_count() const { return m_musics.size(); }
 };
