@@ -61,6 +61,7 @@ void session::connect_to_backend(const session_options& options)
         .data_folder = options.data_folder / "backend",
         .config_file = options.config_file,
         .clock = device_time_since_1970,
+        .time_never_runs_back = true,
     };
     engine::device::override_reachability(true);
     try {

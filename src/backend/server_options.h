@@ -20,6 +20,8 @@ struct server_options {
     std::filesystem::path data_folder; // Created when missing.
     std::filesystem::path config_file; // Empty: `config.json` in the data folder.
     clock_function clock = system_time;
+    // For a device whose clock its player sets: the time answered never runs back, kept across runs in the data folder.
+    bool time_never_runs_back = false;
     bool keep_event_names = true; // For `server::analytics_event_names`; a public server would only fill its memory.
 
     std::string host = "127.0.0.1";

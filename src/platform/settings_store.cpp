@@ -40,10 +40,13 @@ std::optional<texts> read_file(const std::filesystem::path& path)
         return std::nullopt;
 
     texts values;
-    for (QDataStream stream(body); !stream.atEnd() && stream.status() == QDataStream::Ok;) {
+    for (QDataStream stream(body); !stream.atEnd();) {
         QByteArray key;
         QByteArray text;
         stream >> key >> text;
+        // Damaged all the same, though the checksum holds: read as empty, it would start a new record over the spare.
+        if (stream.status() != QDataStream::Ok)
+            return std::nullopt;
         values[key.toStdString()] = text.toStdString();
     }
     return values;

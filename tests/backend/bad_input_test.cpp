@@ -155,6 +155,7 @@ TEST_F(server_contract, odd_http_gets_exactly_one_answer)
         {post + "Content-Encoding: gzip\r\nContent-Length: 4\r\n\r\njunk", 400},
         {post + "Endless: " + std::string(mebibyte, 'a'), 400},
         {"GET /" + std::string(9000, 'a') + " HTTP/1.1\r\n\r\n", 414},
+        {"GET /" + std::string(100'000, 'a') + " HTTP/1.1\r\n\r\n", 414},
         {"\x16\x03\x01 nonsense\r\n" + hidden, 400},
     };
     for (const auto& [request, status] : cases) {

@@ -16,6 +16,7 @@ namespace {
 class embedded_server : public testing::Test {
 protected:
     void pass(std::chrono::milliseconds time) { now = now.load() + time; }
+    std::string time_answered() { return support::api_client(server->url()).send("POST", "/time").body; }
 
     support::temporary_folder folder;
     std::atomic<std::chrono::milliseconds> now = 1'700'000'000'000ms;
@@ -33,6 +34,62 @@ TEST_F(embedded_server, uses_the_clock_and_the_settings_that_it_is_given)
     support::write_file(options.config_file, R"({"a":1})");
     EXPECT_EQ(ada.get("/config").body, R"({"a":1})");
     EXPECT_EQ(ada.send("POST", "/time").body, "1700000000000");
+}
+
+TEST_F(embedded_server, answers_the_time_as_is_unless_it_must_never_run_back)
+{
+    for (const bool never_runs_back : {false, true}) {
+        options.time_never_runs_back = never_runs_back;
+        server.emplace(options);
+        const std::string before = time_answered();
+        pass(-1h);
+        EXPECT_EQ(time_answered(), never_runs_back ? before : std::to_string(now.load().count()));
+        pass(2h);
+        EXPECT_EQ(time_answered(), std::to_string(now.load().count()));
+    }
+}
+
+TEST_F(embedded_server, whose_time_never_runs_back_keeps_the_latest_across_runs_however_the_clock_was_set)
+{
+    options.time_never_runs_back = true;
+    server.emplace(options);
+    pass(1min);
+    const std::string latest = time_answered();
+    const auto relaunch = [this](std::chrono::milliseconds set_by) {
+        server.reset();
+        pass(set_by);
+        server.emplace(options);
+    };
+
+    relaunch(-24h);
+    EXPECT_EQ(support::api_client(server->url()).post("/functions/get_time", {}).json()["result"], std::stoll(latest));
+    relaunch(-1h);
+    EXPECT_EQ(time_answered(), latest);
+
+    // Time that passes in a run after its last answer is kept as well: the game's own clock has gone on.
+    pass(25h + 10s);
+    const std::string run_ended = std::to_string(now.load().count());
+    relaunch(-25h);
+    EXPECT_EQ(time_answered(), run_ended);
+    relaunch(25h + 1s);
+    EXPECT_EQ(time_answered(), std::to_string(now.load().count()));
+}
+
+TEST_F(embedded_server, whose_time_never_runs_back_still_answers_when_it_cannot_keep_it)
+{
+    options.time_never_runs_back = true;
+    std::filesystem::create_directories(options.data_folder / "latest_time" / "in the way");
+    server.emplace(options);
+    const std::string first = time_answered();
+    EXPECT_EQ(first, std::to_string(now.load().count()));
+    pass(-1h);
+    EXPECT_EQ(time_answered(), first) << "the run still remembers it";
+
+    server.reset();
+    std::filesystem::remove_all(options.data_folder / "latest_time");
+    support::write_file(options.data_folder / "latest_time", "not a time");
+    server.emplace(options);
+    EXPECT_EQ(time_answered(), std::to_string(now.load().count())) << "a broken file is no floor";
 }
 
 TEST_F(embedded_server, keeps_users_over_a_relaunch_but_lists_only_this_runs_analytics)

@@ -1,7 +1,9 @@
 #include "platform/settings_store.h"
 
+#include "support/files.h"
 #include "support/paths.h"
 
+#include <QCryptographicHash>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 
@@ -44,6 +46,15 @@ protected:
         EXPECT_EQ(next.get_string("record"), text);
         EXPECT_EQ(next.get_string("receipt"), text);
         EXPECT_FALSE(next.take_damage_report());
+    }
+
+    static constexpr auto checksum_kind = QCryptographicHash::Sha1;
+    const std::size_t checksum_size = QCryptographicHash::hashLength(checksum_kind);
+
+    void write_with_checksum(const std::string& body) const
+    {
+        const QByteArray bytes = QByteArray::fromStdString(body);
+        support::write_file(file(), (QCryptographicHash::hash(bytes, checksum_kind) + bytes).toStdString());
     }
 
     const settings_store::changes m_renewal{{"record", "new"}, {"receipt", "new"}};
@@ -121,6 +132,12 @@ TEST_F(settings_store_test, a_damaged_file_is_kept_aside_and_the_spare_copy_take
         [&] { resize_file(file(), 0); },
         [&] { resize_file(file(), file_size(file()) - 1); },
         [&] { std::fstream(file()).seekp(-1, std::ios::end).put('?'); },
+        // A checksum that holds over a body that does not decode: cut inside a text, or too short for a length.
+        [&] {
+            const std::string body = support::read_file(file()).substr(checksum_size);
+            write_with_checksum(body.substr(0, body.size() - 1));
+        },
+        [&] { write_with_checksum(std::string(3, '\0')); },
     };
     for (int number = 1; const auto& damage : damages) {
         damage();

@@ -150,6 +150,30 @@ TEST(main_screen, time_away_is_paid_once_however_the_player_was_away)
     }
 }
 
+TEST(main_screen, a_launch_on_a_clock_set_back_adds_nothing_to_the_time_away)
+{
+    static constexpr double an_hour = 3600;
+    static constexpr double a_day = 86400;
+    support::device phone;
+    phone.play([](driver& player) {
+        hire_the_first_manager();
+        player.wait(60);
+    });
+    const double first_end = *phone.options.time;
+    phone.pass(-a_day);
+    phone.play([](driver& player) { player.wait(60); });
+    const double second_length = *phone.options.time - (first_end - a_day);
+
+    phone.options.time = first_end + an_hour;
+    phone.launch([&](driver& player) {
+        const double atoms_before = nlohmann::json::parse(*player.stored())["worlds"]["worlds"][0]["lifetime_atoms"];
+        player.start();
+        const double paid_seconds =
+            (game::world().lifetime_atoms - atoms_before) / game::world().disasters[0].production_in_sec;
+        EXPECT_NEAR(paid_seconds, an_hour - second_length, 10);
+    });
+}
+
 TEST(main_screen, a_mollark_tells_what_it_plays_and_takes_triggers_from_its_queue)
 {
     using state = mollark_animated_controller::state;

@@ -47,6 +47,8 @@ api::api(const server_options& options)
       m_config(options.config_file.empty() ? options.data_folder / "config.json" : options.config_file),
       m_rates(options.data_folder / "rates.json")
 {
+    if (options.time_never_runs_back)
+        m_time_floor.emplace(options.clock, options.data_folder / "latest_time");
     // Read now, so that the operator hears of a broken file at the start.
     m_config.content();
     m_rates.content();
@@ -143,12 +145,17 @@ response api::config(const call&)
 
 response api::time_as_json(const call&)
 {
-    return response::json({{"result", m_clock().count()}});
+    return response::json({{"result", answered_time().count()}});
 }
 
 response api::time_as_text(const call&)
 {
-    return {.body = std::to_string(m_clock().count()), .content_type = "text/plain"};
+    return {.body = std::to_string(answered_time().count()), .content_type = "text/plain"};
+}
+
+std::chrono::milliseconds api::answered_time()
+{
+    return m_time_floor ? m_time_floor->now() : m_clock();
 }
 
 response api::exchange_rate(const call& current)

@@ -3,9 +3,12 @@
 #include "backend/accounts/accounts.h"
 #include "backend/api/event_log.h"
 #include "backend/api/operator_file.h"
+#include "backend/api/time_floor.h"
 #include "backend/http/message.h"
 #include "backend/server_options.h"
 #include "backend/storage/database.h"
+
+#include <optional>
 
 namespace backend {
 
@@ -67,9 +70,12 @@ private:
     response append_receipt(const call& current) { return append_record("receipt", current); }
     response append_record(std::string_view kind, const call& current);
 
+    std::chrono::milliseconds answered_time();
+
     clock_function m_clock;
     std::string m_reset_url;
     database m_data;
+    std::optional<time_floor> m_time_floor;
     accounts m_accounts;
     event_log m_analytics;
     event_log m_attribution;

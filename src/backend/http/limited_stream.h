@@ -16,14 +16,23 @@ class limited_stream : public httplib::Stream {
 public:
     limited_stream(byte_stream& inner, std::size_t allowance) : m_inner(inner), m_allowance(allowance) {}
 
-    void allow(std::size_t allowance) { m_allowance = allowance; }
+    // For the body, once the head has been read.
+    void allow(std::size_t allowance)
+    {
+        m_allowance = allowance;
+        m_is_in_head = false;
+    }
     bool has_just_read_blank_line() const { return m_last_read == blank_line; }
     bool flush() { return m_output.empty() || m_inner.write(std::exchange(m_output, {})); }
 
     ssize_t read(char* data, std::size_t size) override
     {
+        // A head cut off here reads as ended: the library answers a request line that is too long only once it has
+        // the line, and an unfinished header still fails.
+        if (m_allowance == 0)
+            return m_is_in_head ? 0 : -1;
         // A client may be waiting for "100 Continue".
-        if (m_allowance == 0 || !flush())
+        if (!flush())
             return -1;
         const std::size_t count = m_inner.read({data, std::min(size, m_allowance)});
         m_allowance -= count;
@@ -54,6 +63,7 @@ private:
 
     byte_stream& m_inner;
     std::size_t m_allowance;
+    bool m_is_in_head = true;
     std::string m_last_read;
     std::string m_output;
 };

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "backend/server_options.h"
+
+#include <filesystem>
+#include <mutex>
+
+namespace backend {
+
+// The time that the server answers on a device whose clock its player can set: never earlier than any time that it
+// answered before, in this run or an earlier one, so that a clock set back and then forward again moves nothing.
+class time_floor {
+public:
+    // The earlier runs' latest time is kept in `file`.
+    time_floor(clock_function clock, std::filesystem::path file);
+    // Keeps the time of the end, which the game has reached on its own since the last answer.
+    ~time_floor();
+    time_floor(const time_floor&) = delete;
+    time_floor& operator=(const time_floor&) = delete;
+
+    std::chrono::milliseconds now();
+
+private:
+    std::chrono::milliseconds read() const;
+    // Only when the time has moved past what is kept. A failure, such as a full disk, still lets the time be answered.
+    void keep(std::chrono::milliseconds time);
+
+    clock_function m_clock;
+    std::filesystem::path m_file;
+    std::mutex m_mutex;
+    std::chrono::milliseconds m_latest;
+    std::chrono::milliseconds m_kept;
+    bool m_failed_to_keep = false;
+};
+
+} // namespace backend
