@@ -4,7 +4,9 @@
 #include "core/main_screen/disasters_controller.h"
 #include "core/save/save_data_json_serializer.h"
 #include "framework/popups/scoped_fence.h"
+#include "platform/http/http_client.h"
 #include "platform/settings_store.h"
+#include "services/account/account_popup.h"
 #include "services/account/dormant/account_deleted_restart_app_popup.h"
 #include "services/cloud/cloud_services.h"
 #include "support/api_client.h"
@@ -135,6 +137,19 @@ protected:
     }
 
     int cloud_serum() const { return cloud_copy().at("meta_data").at("super_serum"); }
+
+    // As a player would on another device: following the mailed link ends every sign-in of the account. The new
+    // password is the old one, so that the account can still be used afterwards.
+    void reset_password_elsewhere() const
+    {
+        support::api_client other_device(m_server.url());
+        ASSERT_EQ(other_device.post("/auth/reset_password", {{"email", email}}).status, 200);
+        const std::string form = "token=" + support::reset_token_in(m_server.mails().back()) +
+                                 "&password=" + platform::escape_component(password);
+        ASSERT_EQ(other_device.send("POST", "/auth/reset", form).status, 200);
+    }
+
+    void delete_account_elsewhere() const { ASSERT_EQ(owner().send("DELETE", "/auth/account").status, 200); }
 
     void replace_cloud_copy(const nlohmann::json& document) const
     {
@@ -302,6 +317,8 @@ TEST_F(account, logging_out_wipes_the_record_only_once_the_cloud_has_it)
         EXPECT_EQ(stored_record(player).common.reality_crystals, phone_serum);
 
         player.press("log_out_account_popup/m_log_out_button");
+        player.wait(1);
+        EXPECT_FALSE(player.shows("common_congrats")) << "the player's own sign-out needs no explaining";
         player.tap("restart_app_required_popup/m_ok_button");
         EXPECT_EQ(player.stored(), "");
     });
@@ -328,6 +345,7 @@ TEST_F(account, deleting_it_signs_out_both_devices_and_keeps_both_games)
         support::shot(player, "account_was_deleted_popup");
         player.press("account_was_deleted_popup/m_ok_button");
         EXPECT_FALSE(player.shows("account_popup"));
+        EXPECT_FALSE(player.shows("common_congrats")) << "the player's own sign-out needs no explaining";
 
         earn_serum(tablet_serum);
         EXPECT_EQ(stored_record(player).common.reality_crystals, tablet_serum);
@@ -383,6 +401,7 @@ TEST_F(account, nothing_is_uploaded_before_the_player_has_chosen)
         EXPECT_FALSE(player.shows("m_save_button"));
         player.press("account_popup/m_log_out_button");
         EXPECT_FALSE(cloud_services::is_signed_in());
+        EXPECT_FALSE(player.shows("common_congrats")) << "the player's own sign-out needs no explaining";
         EXPECT_EQ(stored_record(player).common.reality_crystals, tablet_serum);
     });
 }
@@ -543,9 +562,70 @@ TEST_F(account, logging_out_of_an_account_that_is_gone_keeps_the_record)
         player.press("account_popup/m_log_out_button");
         owner().send("DELETE", "/auth/account");
         player.press("log_out_account_popup/m_log_out_button");
-        dismiss_message(player, "CLOUD_UPLOAD_FAILED");
+        dismiss_message(player, "SIGNED_OUT_ELSEWHERE");
         EXPECT_FALSE(player.shows("account_popup"));
         EXPECT_EQ(stored_record(player).common.reality_crystals, phone_serum);
+    });
+}
+
+// Whichever flow's request finds the sign-in gone, the player learns that they were signed out and why, once.
+TEST_F(account, a_request_that_finds_the_sign_in_gone_says_so_instead_of_blaming_the_connection)
+{
+    const auto expect_told = [](driver& player, std::string_view shot_name, int serum) {
+        support::shot(player, shot_name);
+        dismiss_message(player, "SIGNED_OUT_ELSEWHERE");
+        EXPECT_FALSE(player.shows("common_congrats"));
+        EXPECT_FALSE(player.shows("account_popup"));
+        EXPECT_FALSE(cloud_services::is_signed_in());
+        EXPECT_FALSE(stored_record(player).cloud_save_data.enabled);
+        EXPECT_EQ(stored_record(player).common.reality_crystals, serum);
+        open_account(player);
+        EXPECT_TRUE(player.shows("enter_account_popup"));
+    };
+
+    sign_up_on_phone();
+    m_phone.play([&](driver& player) {
+        open_account(player);
+        reset_password_elsewhere();
+        player.press("m_save_button");
+        expect_told(player, "signed_out_by_save_now", phone_serum);
+    });
+
+    m_tablet.play([&](driver& player) {
+        earn_serum(tablet_serum);
+        sign_in(player);
+        reset_password_elsewhere();
+        player.press("m_use_local_button");
+        player.press("m_use_button");
+        expect_told(player, "signed_out_by_use_local", tablet_serum);
+    });
+
+    // Signed in, but the copies are not chosen yet: cloud save is off, so nothing watches the account.
+    m_tablet.play([](driver& player) { sign_in(player); });
+    m_tablet.play([&](driver& player) {
+        open_account(player);
+        delete_account_elsewhere();
+        player.press("m_enable_cloud_saving_button");
+        expect_told(player, "signed_out_by_switch_on", tablet_serum);
+    });
+}
+
+TEST_F(account, an_open_account_window_follows_a_sign_out_from_elsewhere)
+{
+    sign_up_on_phone();
+    m_phone.play([&](driver& player) {
+        open_account(player);
+        EXPECT_TRUE(player.shows("account_popup/m_synced_time_text"));
+        reset_password_elsewhere();
+        player.until_true([] { return !cloud_services::is_signed_in(); });
+        EXPECT_FALSE(disasters_controller::instance->m_account_popup->is_open());
+        player.wait(1);
+        support::shot(player, "signed_out_while_the_account_window_was_open");
+        dismiss_message(player, "SIGNED_OUT_ELSEWHERE");
+        EXPECT_FALSE(player.shows("account_popup"));
+        EXPECT_TRUE(player.shows("settings_controller"));
+        player.press("settings_controller/m_account");
+        EXPECT_TRUE(player.shows("enter_account_popup"));
     });
 }
 

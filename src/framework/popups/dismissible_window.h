@@ -18,6 +18,7 @@ protected:
     virtual bool background_dismisses() const { return true; }
 
     void dismiss();
+    bool is_dismissed() const { return m_dismissed; }
 
 private:
     bool m_dismissed = false;

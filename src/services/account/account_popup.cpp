@@ -5,6 +5,8 @@
 #include "core/game.h"
 #include "core/main_screen/disasters_controller.h"
 #include "core/time/network_time.h"
+#include "engine/scope_exit.h"
+#include "framework/popups/popups2.h"
 #include "services/account/account_deletion_popup.h"
 #include "services/account/choose_cloud_save_data_source_popup.h"
 #include "services/account/cloud_save_steps.h"
@@ -43,6 +45,16 @@ void account_popup::refresh() const
     m_save_button.set_active(state.enabled);
 }
 
+// The server may sign the player out at any time, after a password reset or the account's deletion on another device.
+// When one of this window's own calls was refused, its flow puts the same text into the same message window.
+void account_popup::on_update()
+{
+    if (!is_open() || is_dismissed() || m_logging_out || cloud_services::is_signed_in_with_email())
+        return;
+    dismiss();
+    execute(show_message(localization::localize("SIGNED_OUT_ELSEWHERE")));
+}
+
 void account_popup::refresh_or_dismiss()
 {
     if (cloud_services::is_signed_in_with_email())
@@ -78,10 +90,13 @@ routine account_popup::switch_cloud_save_on()
 
 routine account_popup::log_out()
 {
-    if (game::record().cloud_save_data.enabled)
+    if (game::record().cloud_save_data.enabled) {
+        m_logging_out = true;
+        const engine::scope_exit done(while_alive([this] { m_logging_out = false; }));
         co_await disasters_controller::instance->m_log_out_account_popup->show_and_wait();
-    else
+    } else {
         cloud_services::sign_out();
+    }
     refresh_or_dismiss();
 }
 

@@ -13,6 +13,7 @@ public:
 
 private:
     void prepare() override;
+    void on_update() override;
 
     routine save_now();
     routine switch_cloud_save_on();
@@ -21,6 +22,9 @@ private:
 
     // A call may have found the session revoked, which leaves this window nobody to show.
     void refresh_or_dismiss();
+
+    // The log-out window signs the player out and then asks for a restart, in front of this one.
+    bool m_logging_out = false;
 
     const engine::button m_save_button = child("m_save_button");
     const engine::button m_enable_cloud_saving_button = child("m_enable_cloud_saving_button");

@@ -4,9 +4,16 @@
 #include "core/game.h"
 #include "framework/popups/popups2.h"
 #include "framework/popups/scoped_fence.h"
+#include "services/cloud/cloud_services.h"
 #include "services/cloud/first_upload.h"
 
 namespace mollarks::cloud_save_steps {
+
+std::string failure_text(std::string_view key)
+{
+    // The server ended the session because the account or its sign-in is gone: waiting for a connection won't help.
+    return localization::localize(cloud_services::is_signed_in_with_email() ? key : "SIGNED_OUT_ELSEWHERE");
+}
 
 routine switch_on(engine::pending<outcome> result)
 {
@@ -18,7 +25,7 @@ routine switch_on(engine::pending<outcome> result)
     }
 
     if (!download.value().ok()) {
-        co_await show_message(localization::localize("CLOUD_DOWNLOAD_FAILED"));
+        co_await show_message(failure_text("CLOUD_DOWNLOAD_FAILED"));
         result.set({});
     } else if (download.value().value()) {
         result.set({.copy = download.value().value()});
@@ -45,7 +52,7 @@ routine upload(bool allow_creation)
     if (uploaded.value().ok() || !allow_creation)
         application::instance().subscribe_on_user_data_change();
     if (!uploaded.value().ok())
-        co_await show_message(localization::localize("CLOUD_UPLOAD_FAILED"));
+        co_await show_message(failure_text("CLOUD_UPLOAD_FAILED"));
 }
 
 } // namespace mollarks::cloud_save_steps

@@ -19,4 +19,7 @@ routine switch_on(engine::pending<outcome> result);
 // Uploads the record, and from then on listens for the copy's deletion.
 routine upload(bool allow_creation);
 
+// The text of the given failure; a failure that came with a sign-out says why the player was signed out instead.
+std::string failure_text(std::string_view key);
+
 } // namespace mollarks::cloud_save_steps

@@ -6,6 +6,7 @@
 #include "engine/pending.h"
 #include "framework/popups/popups2.h"
 #include "framework/popups/scoped_fence.h"
+#include "services/account/cloud_save_steps.h"
 #include "services/account/restart_app_required_popup.h"
 #include "services/cloud/cloud_save_service_interface.h"
 #include "services/cloud/cloud_services.h"
@@ -34,7 +35,7 @@ routine log_out_account_popup::log_out()
         const bool was_revoked = !cloud_services::is_signed_in_with_email();
         if (was_revoked)
             dismiss();
-        execute(show_message(localization::localize(was_revoked ? "CLOUD_UPLOAD_FAILED" : "LOG_OUT_NOT_UPLOADED")));
+        execute(show_message(cloud_save_steps::failure_text("LOG_OUT_NOT_UPLOADED")));
         co_return;
     }
     if (!save_data::delete_local()) {
