@@ -65,19 +65,37 @@ void expect_a_free_player(driver& player)
         EXPECT_FALSE(player.shows(leftover)) << leftover;
 }
 
+// The hand points at the lesson's button beside its answer, so that the ring around the fingertip hides none of it.
+void expect_the_answer_in_sight(const driver& player, std::string_view lesson)
+{
+    const engine::node button = player.find(fmt::format("{}/m_ok_button", lesson));
+    const engine::node answer = player.find(fmt::format("{}/m_answer", lesson));
+    const engine::rect area = button.screen_rect();
+    const float pixels_per_unit = area.width / static_cast<float>(button.number("width"));
+    const float answer_end = answer.screen_rect().center().x + answer.number("contentWidth") * pixels_per_unit / 2;
+    const float ring_radius = player.find("hand/m_ring").number("width") * pixels_per_unit / 2;
+    const engine::vector2 fingertip = centre_of(player, "hand");
+
+    EXPECT_GE(fingertip.x - ring_radius, answer_end)
+        << lesson << ": the ring covers \"" << player.text(fmt::format("{}/m_answer", lesson)) << '"';
+    EXPECT_LT(fingertip.x, area.x + area.width) << lesson << ": the hand points off the button";
+    EXPECT_NEAR(fingertip.y, area.center().y, 1) << lesson;
+}
+
 TEST(tutorial, is_finished_by_tapping_only_where_the_hand_points)
 {
     support::device().launch([](driver& player) {
         player.start();
-        const auto photograph = [&](const char* shown, const char* name) {
+        const auto photograph = [&](std::string_view shown, std::string_view name) {
             follow_the_hand(player, [&] { return player.shows(shown); });
             player.wait(1);
             support::shot(player, name);
         };
         photograph("hand", "tutorial_run");
-        photograph("m_disasters_message", "tutorial_disasters_message");
-        photograph("m_upgrade_message", "tutorial_upgrade_message");
-        photograph("m_levelup_hint", "tutorial_levelup_hint");
+        for (const std::string_view lesson : {"m_disasters_message", "m_upgrade_message", "m_levelup_hint"}) {
+            photograph(lesson, fmt::format("tutorial_{}", lesson.substr(2)));
+            expect_the_answer_in_sight(player, lesson);
+        }
         photograph("managers_controller", "tutorial_hire");
         follow_the_hand_to(player, step::done);
         support::shot(player, "tutorial_done");
