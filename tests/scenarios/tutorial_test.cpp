@@ -94,7 +94,12 @@ TEST(tutorial, is_finished_by_tapping_only_where_the_hand_points)
         photograph("hand", "tutorial_run");
         for (const std::string_view lesson : {"m_disasters_message", "m_upgrade_message", "m_levelup_hint"}) {
             photograph(lesson, fmt::format("tutorial_{}", lesson.substr(2)));
-            expect_the_answer_in_sight(player, lesson);
+            // Tall, wide, and back to where the scenario began.
+            for (const auto& [width, height] : {std::pair{540, 1170}, {720, 960}, {540, 960}}) {
+                player.resize(width, height);
+                player.wait(0.2);
+                expect_the_answer_in_sight(player, lesson);
+            }
         }
         photograph("managers_controller", "tutorial_hire");
         follow_the_hand_to(player, step::done);
