@@ -10,6 +10,7 @@ PointerArea {
     property alias text: caption.text
     property alias textName: caption.objectName
     property alias textSize: caption.size
+    readonly property alias textWidth: caption.contentWidth
     property alias icon: picture.name
     property alias iconSize: picture.size
     property alias radius: plate.radius

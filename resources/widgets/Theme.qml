@@ -51,6 +51,8 @@ QtObject {
     readonly property int margin: 12
     readonly property int touch: 44
     readonly property int buttonHeight: 62
+    // The ring that the tutorial's hand draws around its fingertip.
+    readonly property int handRing: 96
 
     readonly property int columnWidth: 620
     readonly property int popupWidth: 468

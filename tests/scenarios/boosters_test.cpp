@@ -1,5 +1,6 @@
 #include "core/game.h"
 #include "core/simulation/logic.h"
+#include "support/colours.h"
 #include "support/device.h"
 #include "windows/rewards/reward_receive_controller.h"
 #include "windows/shop_list/dormant/news_item.h"
@@ -253,6 +254,50 @@ TEST(quick_warps, a_pack_is_bought_when_none_is_left_and_each_warp_pays_its_hour
         EXPECT_THAT(game::world().energy, is_income_of(3 * hour));
         EXPECT_THAT(player.events(), testing::IsSupersetOf({"quick_warps_bought", "quick_time_warp"}));
     });
+}
+
+TEST(coin_buttons, show_not_yet_while_the_purse_is_short_and_still_lead_to_more_coins)
+{
+    const struct {
+        const char* name;
+        std::function<void(driver&)> open;
+        const char* button;
+        std::int64_t price;
+    } buttons[]{
+        {"quick_warps",
+         [](driver& player) {
+             hire_a_villain(player);
+             game::common().quick_warps_available = 0;
+             player.press("m_warp_button");
+         },
+         "warps_controller/m_buy_button", 30},
+        {"profit_boost", [](driver& player) { player.press("m_profit_boost_button"); },
+         "profit_boost_controller_old/m_use_crystals_button", 10},
+        {"time_warp", open_boosters, "time_warp_shop_item[0]/m_buy_button", 10},
+    };
+    for (const auto& [name, open, button, price] : buttons) {
+        SCOPED_TRACE(name);
+        support::play([&](driver& player) {
+            const auto face = [&] { return player.find(button).colour("faceColor"); };
+            const auto hold_coins = [&](std::int64_t coins) {
+                game::common().crystals = coins;
+                player.wait(0.1);
+            };
+            hold_coins(price - 1);
+            open(player);
+            EXPECT_TRUE(support::is_colour(face(), support::muted));
+            support::shot(player, fmt::format("{}_short", name));
+
+            hold_coins(price);
+            EXPECT_TRUE(support::is_colour(face(), support::amber)) << "it follows the purse while open";
+            hold_coins(price - 1);
+            EXPECT_TRUE(support::is_colour(face(), support::muted));
+
+            player.press(button);
+            EXPECT_TRUE(player.shows("shop_controller"));
+            EXPECT_EQ(game::common().crystals, price - 1);
+        });
+    }
 }
 
 TEST(news_item, its_template_holds_every_field)

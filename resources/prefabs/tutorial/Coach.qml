@@ -1,23 +1,25 @@
 import QtQuick
 import Mollarks
 
-// The mascot's advice, high enough above the bottom bar to leave room for the hand.
+// The mascot's advice. Like any panel it takes the taps that land on it, so it lies between the balances and the top
+// of the sliding windows, over the energy counter alone, whose figure its goal bar repeats: the rows, the buy amount,
+// the bottom bar and every window stay within reach. The side buttons there are hidden while the tutorial runs.
 Item {
     id: coach
 
     property string component: "tutorial_coach"
 
     anchors.horizontalCenter: parent.horizontalCenter
-    y: parent.height - Theme.bottomBarHeight - height - 72
+    y: Theme.balancesHeight - height - 2
     width: Theme.popupWidth + 24
-    height: 116
+    height: 100
     visible: false
 
     Blocker {}
     Card { anchors.fill: parent; color: Theme.text; radius: Theme.radiusLarge; outline: 3; lip: 6 }
-    Picture { id: mascot; x: 8; width: 104; height: 104; source: "art/pictures/info" }
+    Picture { id: mascot; x: 8; width: 92; height: 92; source: "art/pictures/info" }
     Column {
-        x: 120
+        x: 108
         anchors.verticalCenter: parent.verticalCenter
         anchors.verticalCenterOffset: -3
         width: parent.width - x - 18

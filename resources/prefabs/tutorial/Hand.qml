@@ -12,7 +12,7 @@ Item {
         objectName: "m_canvas_group"
         rotation: hand.y + hand.size > hand.parent.height ? 180 : -20
 
-        Plate { id: ripple; anchors.centerIn: parent; width: 96; height: 96; radius: 48; color: Theme.text }
+        Plate { id: ripple; objectName: "m_ring"; anchors.centerIn: parent; width: Theme.handRing; height: width; radius: width / 2; color: Theme.text }
         Icon { id: finger; x: -size * 22 / 64; name: "hand"; size: hand.size }
     }
     ParallelAnimation {

@@ -39,12 +39,18 @@ Popup {
     Button {
         id: ok
 
+        // From the caption's end to the fingertip, so that the hand's ring leaves the caption in sight.
+        readonly property real ringRoom: Theme.handRing / 2 + Theme.gap
+        // From the fingertip to the button's end, so that a tap there still lands on the button.
+        readonly property real edgeRoom: 20
+
         objectName: "m_ok_button"
+        textName: "m_answer"
         anchors.horizontalCenter: parent.horizontalCenter
-        width: 280
+        width: Math.max(280, textWidth + 2 * (ringRoom + edgeRoom))
         color: Theme.green
 
         // Beside the caption, which the hand would hide.
-        Item { objectName: "m_hand_target"; x: parent.width - 34; y: parent.height / 2 }
+        Item { objectName: "m_hand_target"; x: (ok.width + ok.textWidth) / 2 + ok.ringRoom; y: ok.height / 2 }
     }
 }

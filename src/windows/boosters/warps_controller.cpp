@@ -18,10 +18,16 @@ void warps_controller::prepare()
     m_message.set_text(fmt::format(fmt::runtime(m_message_format), settings.quick_warps_pack_count,
                                    warp_length_text(settings.quick_warps_hours)));
     m_price.set_text(std::to_string(settings.quick_warps_price));
+    on_update();
 
     bind_with_click(m_buy_button, [popup = self()] {
         execute(buy_with_coins(game::config().quick_warps_price, [popup] { return deliver_pack(popup); }));
     });
+}
+
+void warps_controller::on_update()
+{
+    m_buy_button.set_flag("affordable", has_coins(game::config().quick_warps_price));
 }
 
 std::string warps_controller::warp_length_text(std::int64_t hours)

@@ -14,6 +14,8 @@ public:
 
 private:
     void prepare() override;
+    // A price beyond the purse shows as not yet; the button still takes the tap, which leads to more coins.
+    void on_update() override;
     static routine deliver_pack(engine::ref<warps_controller> popup);
 
     const engine::button m_buy_button = child("m_buy_button");

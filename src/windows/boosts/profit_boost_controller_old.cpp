@@ -4,6 +4,7 @@
 #include "core/simulation/logic.h"
 #include "framework/text/sprite_in_text.h"
 #include "services/analytics/analytics.h"
+#include "windows/boosters/coin_purchase.h"
 
 namespace mollarks {
 
@@ -26,6 +27,7 @@ void profit_boost_controller_old::update() const
     m_timer_holder.set_active(profit_boost.is_running());
     m_desc2.set_text("All mollarks are performing x2 better!");
     m_crystals_value.set_text(sprite_in_text::coin + std::to_string(coin_price));
+    m_use_crystals_button.set_flag("affordable", has_coins(coin_price));
 }
 
 void profit_boost_controller_old::bind_buttons()

@@ -32,7 +32,6 @@ constexpr double manager_price_margin = 1.1;
 constexpr double seconds_before_level_hint = 0.2;
 constexpr double managers_slide_seconds = 0.5;
 constexpr double idle_seconds_before_nudge = 2;
-constexpr double farewell_seconds = 6;
 
 disasters_controller& screen()
 {
@@ -123,12 +122,6 @@ routine tutorial::play()
         co_await teach_hiring();
     finish();
     debug::log("TUTORIAL FINISHED");
-
-    if (has_villain()) {
-        m_coach->say("Your villain keeps it running, even while you are away. The city is all yours!");
-        co_await seconds(farewell_seconds);
-        m_coach->hide();
-    }
 }
 
 routine tutorial::teach_running()

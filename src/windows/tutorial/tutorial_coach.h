@@ -4,7 +4,7 @@
 
 namespace mollarks {
 
-// The card above the bottom bar that tells a new player what to do next.
+// The card below the balances that tells a new player what to do next.
 class tutorial_coach : public engine::component {
 public:
     using component::component;
