@@ -1,4 +1,5 @@
 #include "core/game.h"
+#include "support/colours.h"
 #include "support/device.h"
 
 #include <gmock/gmock.h>
@@ -113,10 +114,15 @@ TEST_F(offline_earnings, an_unpaid_ad_uses_up_the_offer_and_the_allowance)
 TEST_F(offline_earnings, coins_triple_them_once_the_player_has_enough_and_agrees)
 {
     play([this](driver& player) {
+        const auto face = [&] { return player.find(coins_button).colour("faceColor"); };
         game::common().crystals = 1;
+        player.wait(0.1);
+        EXPECT_TRUE(support::is_colour(face(), support::muted)) << "a price beyond the purse shows as not yet";
         player.press(coins_button);
         player.press("shop_controller/m_close_button");
         game::common().crystals = 5;
+        player.wait(0.1);
+        EXPECT_TRUE(support::is_colour(face(), support::amber));
         player.press(coins_button);
         player.press("yes_no_dialog/m_no_button");
         player.press(coins_button);

@@ -33,9 +33,12 @@ Popup {
     Button {
         id: triple
 
+        // Set by code: the purse holds the price. A tap on a price beyond it leads to more coins.
+        property bool affordable: true
+
         objectName: "m_use_crystals_button"
         width: parent.width
-        color: Theme.amber
+        color: affordable ? Theme.amber : Theme.muted
 
         Row {
             anchors.centerIn: parent

@@ -119,6 +119,7 @@ void after_offline_controller::update() const
     m_available_ads.set_active(has_ads_left);
     m_watch_button.set_active(has_ads_left);
     m_continue_button.set_active(!has_ads_left);
+    m_use_crystals_button.set_flag("affordable", has_coins(game::config().after_offline_crystals));
 
     const bool ad_ready = ads::instance().ads_available();
     m_watch_button.set_interactable(ad_ready);
