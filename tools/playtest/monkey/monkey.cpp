@@ -1,5 +1,6 @@
 #include "playtest/monkey/monkey.h"
 
+#include "app/folder_lock.h"
 #include "engine/log.h"
 #include "playtest/monkey/checks.h"
 #include "playtest/monkey/origins.h"
@@ -128,6 +129,10 @@ void prepare_device(options& device, origin from)
 report run(options device, origin from, int actions)
 {
     engine::log::set_quiet(!std::getenv("MOLLARKS_LOG"));
+    // Said here, once, before the monkey writes its switches there, and not as a launch that fails.
+    {
+        const mollarks::folder_lock free_to_use(device.data_dir);
+    }
     prepare_device(device, from);
     const std::string how_to_repeat = fmt::format("--seed {} --time {}", *device.seed, *device.time);
     const auto notes = journal::make_shared_with_children();
