@@ -110,6 +110,12 @@ std::string run_apart(const std::function<bool()>& body)
     return status == 0 ? "" : "a check failed";
 }
 
+// Said once, before the monkey writes its switches there, rather than as a launch that fails.
+void refuse_a_folder_in_use(const std::filesystem::path& folder)
+{
+    const mollarks::folder_lock free_to_use(folder);
+}
+
 void prepare_device(options& device, origin from)
 {
     if (!device.seed)
@@ -129,10 +135,7 @@ void prepare_device(options& device, origin from)
 report run(options device, origin from, int actions)
 {
     engine::log::set_quiet(!std::getenv("MOLLARKS_LOG"));
-    // Said here, once, before the monkey writes its switches there, and not as a launch that fails.
-    {
-        const mollarks::folder_lock free_to_use(device.data_dir);
-    }
+    refuse_a_folder_in_use(device.data_dir);
     prepare_device(device, from);
     const std::string how_to_repeat = fmt::format("--seed {} --time {}", *device.seed, *device.time);
     const auto notes = journal::make_shared_with_children();
