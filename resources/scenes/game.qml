@@ -39,6 +39,8 @@ Item {
             // Between the popups of a time travel, nothing else can be opened or closed.
             Blocker { objectName: "m_time_travel_fence"; visible: false }
             Instance { objectName: "m_energy_level_notification"; source: "prefabs/info/energy_level_notification" }
+            // Over the milestone toast: losing progress matters more.
+            Instance { source: "prefabs/info/save_failure_notice" }
         }
 
         Instance { objectName: "m_tutorial_controller"; source: "prefabs/tutorial/tutorial" }

@@ -43,12 +43,7 @@ session::~session()
 
 void session::claim_data_folder(const std::filesystem::path& folder)
 {
-    std::filesystem::create_directories(folder);
-    m_lock.emplace(QString::fromStdString(folder / "lock"));
-    m_lock->setStaleLockTime(0);
-    // Any other failure, such as a full disk, must not keep the player from their game.
-    if (!m_lock->tryLock() && m_lock->error() == QLockFile::LockFailedError)
-        throw std::runtime_error("Mollarks is already running with the data in " + folder.string());
+    m_lock.emplace(folder);
     platform::set_data_folder(folder);
 }
 

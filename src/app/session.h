@@ -1,9 +1,8 @@
 #pragma once
 
+#include "app/folder_lock.h"
 #include "engine/audio.h"
 #include "engine/qt/stage.h"
-
-#include <QLockFile>
 
 #include <filesystem>
 #include <memory>
@@ -32,7 +31,8 @@ public:
     // Names the application. Call it before the QGuiApplication is made.
     static void prepare(engine::stage::display display);
 
-    // Throws with a message for the player when the folder is taken or the server's address is refused.
+    // Throws with a message for the player, having written nothing, when the folder is taken or cannot be opened;
+    // throws too when the server's address is refused.
     explicit session(const session_options& options);
     ~session();
 
@@ -47,7 +47,8 @@ private:
     void claim_data_folder(const std::filesystem::path& folder);
     void connect_to_backend(const session_options& options);
 
-    std::optional<QLockFile> m_lock;
+    // First in, last out: nothing is written to the folder without it.
+    std::optional<folder_lock> m_lock;
     std::unique_ptr<backend::server> m_backend;
     std::optional<engine::audio_device> m_audio;
     std::optional<engine::stage> m_stage;

@@ -138,8 +138,10 @@ bool settings_store::write(const contents& values)
         replace_file_durably(m_folder / file_name, bytes, m_observer);
     } catch (const std::system_error& failure) {
         engine::log::error(fmt::format("the settings could not be stored: {}", failure.what()));
+        m_last_failure = failure.code();
         return false;
     }
+    m_last_failure.clear();
     m_on_disk = values;
     write_spare_copy(bytes);
     return true;

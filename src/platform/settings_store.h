@@ -5,6 +5,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <system_error>
 
 namespace platform {
 
@@ -31,6 +32,9 @@ public:
     // A failure is logged and loses nothing that was stored. The changes given here hold only when the flush succeeds.
     bool flush(const changes& all_or_nothing = {});
 
+    // Why the last write failed, such as a full disk; none once a write has succeeded.
+    std::error_code last_failure() const { return m_last_failure; }
+
     // True once when the file was found damaged.
     bool take_damage_report();
 
@@ -49,6 +53,7 @@ private:
     std::optional<contents> m_on_disk; // none while that is not known
     bool m_file_is_damaged = false;
     bool m_damage_to_report = false;
+    std::error_code m_last_failure;
     write_observer m_observer;
 };
 

@@ -1,6 +1,7 @@
 #include "core/game.h"
 #include "core/main_screen/disasters_controller.h"
 #include "core/simulation/logic.h"
+#include "platform/settings_store.h"
 #include "support/device.h"
 #include "windows/info/energy_level_notification.h"
 #include "windows/info/rate_app_controller.h"
@@ -86,6 +87,90 @@ TEST(info, a_milestone_shows_a_toast_for_five_seconds_or_until_a_press)
 
         player.press("m_button_crystals");
         EXPECT_TRUE(player.shows("shop_controller")) << "the hidden toast still takes taps";
+    });
+}
+
+namespace {
+
+const std::string save_notice = "save_failure_notice/m_holder";
+
+// Every write of the settings fails from now on, for that reason; none stops it.
+void fail_writes(std::optional<int> reason)
+{
+    platform::settings_store::instance().observe_writes([reason](platform::write_step) {
+        if (reason)
+            throw std::system_error(*reason, std::generic_category());
+    });
+}
+
+// A save that has something to write.
+bool save_a_change()
+{
+    game::world().energy += 1;
+    return game::save();
+}
+
+} // namespace
+
+TEST(info, a_failed_save_is_told_once_until_a_save_succeeds_and_the_game_plays_on)
+{
+    const struct {
+        int reason;
+        std::string message;
+    } failures[] = {
+        {ENOSPC, "Progress cannot be saved: the disk is full."},
+        {EDQUOT, "Progress cannot be saved: the disk is full."},
+        {EROFS, "Progress cannot be saved: the game's folder cannot be written."},
+        {EACCES, "Progress cannot be saved: the game's folder cannot be written."},
+    };
+    support::play([&](driver& player) {
+        for (const auto& [reason, message] : failures) {
+            SCOPED_TRACE(message);
+            const std::string stored = player.stored().value();
+            fail_writes(reason);
+            EXPECT_FALSE(save_a_change());
+            player.wait(1);
+            ASSERT_TRUE(player.shows(save_notice));
+            EXPECT_EQ(player.text(save_notice + "/m_message"), message);
+            support::shot(player, "save_failure_notice_" + std::to_string(reason));
+
+            player.press("m_button_crystals");
+            EXPECT_TRUE(player.shows("shop_controller")) << "the balance beneath the notice takes the tap";
+            player.press("shop_controller/m_close_button");
+            const double energy = game::world().energy;
+            player.tap("disaster_item_controller[0]/m_run_button");
+            player.wait(2);
+            EXPECT_GT(game::world().energy, energy) << "the game plays on";
+            player.until_gone(save_notice, 3);
+            EXPECT_FALSE(save_a_change());
+            player.wait(6);
+            EXPECT_FALSE(player.shows(save_notice)) << "it is told once for each run of failures";
+            EXPECT_EQ(player.stored(), stored);
+
+            fail_writes(std::nullopt);
+            EXPECT_TRUE(save_a_change());
+            fail_writes(reason);
+            EXPECT_FALSE(save_a_change());
+            player.until(save_notice, 1);
+            fail_writes(std::nullopt);
+            EXPECT_TRUE(save_a_change());
+            player.wait(0.1);
+            EXPECT_FALSE(player.shows(save_notice)) << "a good save takes it away at once";
+            player.wait(6);
+            EXPECT_FALSE(player.shows(save_notice));
+        }
+    });
+}
+
+TEST(info, a_save_that_fails_at_boot_is_told_once_the_main_screen_is_up)
+{
+    support::device device;
+    device.play([](driver&) {});
+    device.launch([](driver& player) {
+        fail_writes(ENOSPC);
+        player.start();
+        player.until(save_notice, 1);
+        EXPECT_FALSE(player.shows("startup_screen"));
     });
 }
 

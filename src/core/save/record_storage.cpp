@@ -3,7 +3,9 @@
 #include "core/save/save_data_json_serializer.h"
 #include "framework/log/debug.h"
 
+#include <cerrno>
 #include <sstream>
+#include <utility>
 
 namespace mollarks::record_storage {
 namespace {
@@ -17,6 +19,10 @@ constexpr const char* open_transactions_key = "mollarks_open_transactions";
 constexpr const char* older_system_key = "system_data_json";
 constexpr const char* older_common_key = "common_data_json";
 constexpr const char* older_world_key = "world_data_json_0";
+
+// Of the run of failed stores under way, if any.
+std::optional<store_failure> s_failure;
+bool s_failure_is_told = false;
 
 settings_store& settings()
 {
@@ -103,6 +109,18 @@ save_data start_new_record()
     return record;
 }
 
+void note_failure(std::error_code reason)
+{
+    const bool is_space = reason == std::errc::no_space_on_device || reason.value() == EDQUOT;
+    s_failure = is_space ? store_failure::disk_full : store_failure::folder_not_writable;
+}
+
+void end_failures()
+{
+    s_failure.reset();
+    s_failure_is_told = false;
+}
+
 } // namespace
 
 save_data load()
@@ -125,8 +143,11 @@ bool store(const save_data& record, settings_store::changes along_with)
     along_with[last_good_key] = text;
     along_with[save_data::key_name] = std::move(text);
     along_with[open_transactions_key] = open_transactions_text(record);
-    if (!settings().flush(along_with))
+    if (!settings().flush(along_with)) {
+        note_failure(settings().last_failure());
         return false;
+    }
+    end_failures();
     stored.send(record);
     return true;
 }
@@ -137,6 +158,18 @@ bool erase()
     erasure[save_data::key_name] = "";
     erasure[last_good_key] = std::nullopt;
     return settings().flush(erasure);
+}
+
+std::optional<store_failure> take_failure_notice()
+{
+    if (!s_failure || std::exchange(s_failure_is_told, true))
+        return std::nullopt;
+    return s_failure;
+}
+
+bool is_failing()
+{
+    return s_failure.has_value();
 }
 
 bool take_damage_notice()

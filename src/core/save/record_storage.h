@@ -16,6 +16,16 @@ bool store(const save_data& record, platform::settings_store::changes along_with
 // Sent with each record that has reached the disk.
 inline engine::signal<const save_data&> stored;
 
+// Why records no longer reach the disk.
+enum class store_failure { disk_full, folder_not_writable };
+
+// Once in each run of failed stores, why they fail; whoever takes it tells the player. A store that succeeds ends the
+// run.
+std::optional<store_failure> take_failure_notice();
+
+// True from a failed store until one succeeds.
+bool is_failing();
+
 // Forgets the record and every copy that a load could bring back.
 bool erase();
 

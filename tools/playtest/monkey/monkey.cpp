@@ -1,5 +1,6 @@
 #include "playtest/monkey/monkey.h"
 
+#include "app/folder_lock.h"
 #include "engine/log.h"
 #include "playtest/monkey/checks.h"
 #include "playtest/monkey/origins.h"
@@ -109,6 +110,12 @@ std::string run_apart(const std::function<bool()>& body)
     return status == 0 ? "" : "a check failed";
 }
 
+// Said once, before the monkey writes its switches there, rather than as a launch that fails.
+void refuse_a_folder_in_use(const std::filesystem::path& folder)
+{
+    const mollarks::folder_lock free_to_use(folder);
+}
+
 void prepare_device(options& device, origin from)
 {
     if (!device.seed)
@@ -128,6 +135,7 @@ void prepare_device(options& device, origin from)
 report run(options device, origin from, int actions)
 {
     engine::log::set_quiet(!std::getenv("MOLLARKS_LOG"));
+    refuse_a_folder_in_use(device.data_dir);
     prepare_device(device, from);
     const std::string how_to_repeat = fmt::format("--seed {} --time {}", *device.seed, *device.time);
     const auto notes = journal::make_shared_with_children();

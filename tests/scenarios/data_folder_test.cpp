@@ -1,0 +1,198 @@
+#include "core/game.h"
+#include "core/save/save_data_json_serializer.h"
+#include "platform/data_folder.h"
+#include "platform/services/services.h"
+#include "services/store/purchaser.h"
+#include "support/child_process.h"
+#include "support/device.h"
+#include "support/files.h"
+#include "support/shopping.h"
+
+#include <fcntl.h>
+#include <gmock/gmock.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <csignal>
+#include <fstream>
+#include <thread>
+
+namespace mollarks {
+namespace {
+
+using playtest::driver;
+using ending = platform::test_store::ending;
+using namespace std::chrono_literals;
+
+constexpr int largest_pile = 1300;
+constexpr float largest_pile_price = 99.99F;
+constexpr auto longest_refusal = 30s;
+
+// A file system of its own, small enough to fill, which only root can mount.
+class small_disk {
+public:
+    small_disk() : m_mounted(::mount("tmpfs", path().c_str(), "tmpfs", 0, "size=1m") == 0) {}
+    small_disk(const small_disk&) = delete;
+    small_disk& operator=(const small_disk&) = delete;
+    ~small_disk()
+    {
+        if (m_mounted)
+            ::umount2(path().c_str(), MNT_DETACH);
+    }
+
+    bool is_mounted() const { return m_mounted; }
+    const std::filesystem::path& path() const { return m_folder.path(); }
+
+    // To the last byte: not even a file of one byte more can be written.
+    void fill() const
+    {
+        std::ofstream filler(filler_path(), std::ios::binary);
+        const std::string page(page_size, '\0');
+        while (filler.write(page.data(), page.size()) && filler.flush()) {
+        }
+        filler.clear();
+        while (filler.put('\0') && filler.flush()) {
+        }
+    }
+
+    void free_up() const { std::filesystem::remove(filler_path()); }
+
+private:
+    static constexpr std::size_t page_size = 4096;
+
+    std::filesystem::path filler_path() const { return path() / "filler"; }
+
+    support::temporary_folder m_folder;
+    bool m_mounted;
+};
+
+// Another program on the same data folder, which reads its commands from a pipe as the test sends them.
+class second_copy {
+public:
+    second_copy(const std::string& program, const std::vector<std::string>& options)
+    {
+        ::mkfifo(commands_path().c_str(), S_IRUSR | S_IWUSR);
+        // Read and write, so that opening it waits for no reader and writing to it outlives one.
+        m_commands = ::open(commands_path().c_str(), O_RDWR | O_CLOEXEC);
+        std::vector<std::string> command{"env",
+                                         "QT_QPA_PLATFORM=offscreen",
+                                         "sh",
+                                         "-c",
+                                         R"(exec "$0" "$@" <")" + commands_path().string() + '"',
+                                         support::program_path(program)};
+        command.insert(command.end(), options.begin(), options.end());
+        m_process.emplace(command);
+    }
+    second_copy(const second_copy&) = delete;
+    second_copy& operator=(const second_copy&) = delete;
+    ~second_copy() { ::close(m_commands); }
+
+    void send(std::string_view lines) const
+    {
+        EXPECT_EQ(::write(m_commands, lines.data(), lines.size()), lines.size());
+    }
+
+    // Whether it ended by itself, refusing to play, before it answered a command.
+    bool was_refused()
+    {
+        for (const auto until = std::chrono::steady_clock::now() + longest_refusal;
+             std::chrono::steady_clock::now() < until; std::this_thread::sleep_for(50ms)) {
+            if (!m_process->is_running())
+                return m_process->wait() != 0;
+            if (output().find(R"({"ok")") != std::string::npos)
+                return false;
+        }
+        return false;
+    }
+
+    std::string output() const { return m_process->output(); }
+
+    // Gives it the time to do what it was sent, then ends it as the system would.
+    void end()
+    {
+        for (const auto until = std::chrono::steady_clock::now() + longest_refusal;
+             m_process->is_running() && std::chrono::steady_clock::now() < until;)
+            std::this_thread::sleep_for(50ms);
+        m_process->signal(SIGTERM);
+        m_process->wait();
+    }
+
+private:
+    std::filesystem::path commands_path() const { return m_folder.path() / "commands"; }
+
+    support::temporary_folder m_folder;
+    int m_commands = -1;
+    std::optional<support::child_process> m_process;
+};
+
+std::int64_t stored_coins(driver& player)
+{
+    return save_data_json_serializer::deserialize(player.stored().value()).common.crystals;
+}
+
+void buy_largest_pile(driver& player)
+{
+    player.until_true([] { return purchaser::instance->is_initialized(); });
+    player.store(ending::buy);
+    player.tap("m_button_crystals");
+    player.wait(support::popup_seconds);
+    player.tap("shop_controller/m_buy_button[4]");
+    support::take_purchase(player);
+}
+
+TEST(data_folder, a_second_copy_is_refused_on_a_full_disk_and_the_first_keeps_what_it_buys_there)
+{
+    const small_disk disk;
+    if (!disk.is_mounted())
+        GTEST_SKIP() << "a tmpfs cannot be mounted here";
+
+    const struct {
+        std::string program;
+        std::vector<std::string> options;
+    } copies[] = {
+        {"playtest", {}},
+        {"playtest", {"--monkey", "200"}},
+        {"mollarks", {}},
+    };
+    for (const auto& [program, options] : copies) {
+        SCOPED_TRACE(program + (options.empty() ? "" : " " + options.front()));
+        support::device device;
+        device.options.data_dir = disk.path() / "data";
+        std::filesystem::remove_all(device.options.data_dir);
+        device.play([](driver&) {});
+
+        disk.fill();
+        device.play([&](driver& player) {
+            std::vector<std::string> arguments{"--data-dir", platform::data_folder().string()};
+            arguments.insert(arguments.end(), options.begin(), options.end());
+            second_copy second(program, arguments);
+            second.send("start\n");
+            EXPECT_TRUE(second.was_refused());
+            EXPECT_THAT(second.output(), testing::HasSubstr("Mollarks is already running with the data in"));
+            player.until("save_failure_notice/m_holder", 2);
+            EXPECT_EQ(player.text("save_failure_notice/m_message"), "Progress cannot be saved: the disk is full.");
+            player.wait(1);
+            support::shot(player, "full_disk");
+            EXPECT_TRUE(player.shows("disaster_item_controller[0]/m_run_button")) << "the first copy still plays";
+
+            disk.free_up();
+            buy_largest_pile(player);
+            player.blur();
+            EXPECT_EQ(stored_coins(player), largest_pile);
+            EXPECT_TRUE(support::read_file(platform::data_folder() / platform::test_store::file_name).empty())
+                << "the store's transaction is finished";
+            second.send("blur\nwait 1\nquit\n");
+            second.end();
+        });
+
+        device.play([](driver& player) {
+            EXPECT_EQ(stored_coins(player), largest_pile);
+            EXPECT_EQ(game::common().purchases, std::vector{largest_pile_price});
+        });
+    }
+}
+
+} // namespace
+} // namespace mollarks
