@@ -118,8 +118,8 @@ TEST(info, a_failed_save_is_told_once_until_a_save_succeeds_and_the_game_plays_o
         int reason;
         std::string message;
     } failures[] = {
-        {ENOSPC, "Progress cannot be saved: the disk is full."},
-        {EDQUOT, "Progress cannot be saved: the disk is full."},
+        {ENOSPC, "Progress cannot be saved because the disk is full."},
+        {EDQUOT, "Progress cannot be saved because the disk is full."},
         {EROFS, "Progress cannot be saved: the game's folder cannot be written."},
         {EACCES, "Progress cannot be saved: the game's folder cannot be written."},
     };
