@@ -77,14 +77,18 @@ public:
                                 "</policy></busconfig>");
         m_daemon.emplace(std::vector<std::string>{"dbus-daemon", "--nofork", "--nopidfile",
                                                   "--config-file=" + (m_folder.path() / "bus.conf").string()});
-        pump_until([this] { return std::filesystem::exists(m_folder.path() / "socket"); }, longest_answer_seconds);
+        m_is_up =
+            pump_until([this] { return std::filesystem::exists(m_folder.path() / "socket"); }, longest_answer_seconds);
     }
+
+    bool is_up() const { return m_is_up; }
 
     std::string address() const { return "unix:path=" + (m_folder.path() / "socket").string(); }
 
 private:
     temporary_folder m_folder;
     std::optional<child_process> m_daemon;
+    bool m_is_up = false;
 };
 
 // The login manager as far as the game knows it: it hands out sleep inhibitors and announces sleeps. Each inhibitor is
@@ -232,6 +236,7 @@ protected:
         // Only after the device has played, since each launch of it makes an application of its own.
         qt.emplace(argument_count, arguments);
         bus.emplace();
+        ASSERT_TRUE(bus->is_up()) << "the test's bus did not start";
     }
 
     support::device phone;
@@ -284,6 +289,28 @@ TEST_F(machine_sleep, stores_the_record_before_the_machine_sleeps_and_pays_the_s
     EXPECT_NEAR(closed.energy - asleep.energy, time_played, 3) << "a sleep that is not paid once";
     EXPECT_EQ(login.inhibitors.size(), 2);
     EXPECT_THAT(game.log(), testing::Not(testing::HasSubstr("[problem]")));
+}
+
+TEST_F(machine_sleep, without_a_login_manager_the_game_plays_on_and_says_nothing_of_it)
+{
+    const struct {
+        const char* name;
+        std::string system_bus;
+    } cases[] = {
+        {"a bus without a login manager", bus->address()},
+        {"no bus", "unix:path=" + (data / "no bus").string()},
+    };
+    for (const auto& [name, system_bus] : cases) {
+        SCOPED_TRACE(name);
+        const std::int64_t last_absence = stored_world(data).lost_focus_time;
+        window_game game(data, system_bus);
+        ASSERT_TRUE(pump_until([&] { return game.is_playable(); }, longest_boot_seconds)) << game.log();
+        pump_for(seconds_of_play);
+        game.program().signal(SIGTERM);
+        EXPECT_EQ(game.program().wait(), 0);
+        EXPECT_GT(stored_world(data).lost_focus_time, last_absence);
+        EXPECT_THAT(game.log(), testing::Not(testing::ContainsRegex("[Dd]-?[Bb]us|login1|\\[problem\\]")));
+    }
 }
 
 } // namespace
