@@ -1,5 +1,7 @@
 #include "engine/qt/desktop_loop.h"
 
+#include "engine/qt/sleep_watcher.h"
+
 #include <QGuiApplication>
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
@@ -50,7 +52,10 @@ void desktop_loop::choose_renderer()
 }
 
 desktop_loop::desktop_loop(stage& shown)
-    : m_stage(shown), m_last_frame(seconds_since_boot()), m_next_frame(m_last_frame)
+    : m_stage(shown),
+      m_sleep(std::make_unique<sleep_watcher>()),
+      m_last_frame(seconds_since_boot()),
+      m_next_frame(m_last_frame)
 {
     m_timer.setSingleShot(true);
     m_timer.setTimerType(Qt::PreciseTimer);
@@ -59,6 +64,8 @@ desktop_loop::desktop_loop(stage& shown)
     for (const int ending : {SIGINT, SIGTERM, SIGHUP})
         std::signal(ending, [](int) { s_told_to_end = 1; });
 }
+
+desktop_loop::~desktop_loop() = default;
 
 int desktop_loop::run()
 {
@@ -72,13 +79,18 @@ void desktop_loop::tick()
     const double now = seconds_since_boot();
     double length = now - std::exchange(m_last_frame, now);
     if (length > longest_frame_seconds) {
-        // The game pays for a sleep as time away, so the frame must not count it again.
+        // The game pays for a sleep as time away, so the frame must not count it again. One that the login manager
+        // announced is away already.
+        m_sleep->woke();
         m_stage.report_sleep();
         length = 1.0 / m_stage.target_frame_rate;
     }
 
-    m_stage.set_away(is_out_of_sight());
+    m_stage.set_away(is_out_of_sight() || m_sleep->is_going_to_sleep());
     m_stage.run_frame(length);
+    // Going away has stored the record.
+    if (m_sleep->is_going_to_sleep())
+        m_sleep->let_sleep();
 
     if (s_told_to_end || m_stage.quit_requested)
         QCoreApplication::exit();

@@ -4,7 +4,11 @@
 
 #include <QTimer>
 
+#include <memory>
+
 namespace engine {
+
+class sleep_watcher;
 
 // Runs the stage's frames on real time in a desktop window, until the player or the system ends the program.
 class desktop_loop {
@@ -14,6 +18,7 @@ public:
     static void choose_renderer();
 
     explicit desktop_loop(stage& shown);
+    ~desktop_loop();
     int run();
 
 private:
@@ -24,6 +29,7 @@ private:
 
     stage& m_stage;
     QTimer m_timer;
+    std::unique_ptr<sleep_watcher> m_sleep;
     double m_last_frame;
     double m_next_frame;
     bool m_was_exposed = false;

@@ -1,0 +1,75 @@
+#include "engine/qt/sleep_watcher.h"
+
+#include <QCoreApplication>
+#include <QDBusPendingCallWatcher>
+#include <QDBusPendingReply>
+#include <QDBusUnixFileDescriptor>
+
+#include <unistd.h>
+
+namespace engine {
+namespace {
+
+const QString login_service = "org.freedesktop.login1";
+const QString login_object = "/org/freedesktop/login1";
+const QString login_manager = "org.freedesktop.login1.Manager";
+
+} // namespace
+
+sleep_watcher::sleep_watcher() : m_bus(QDBusConnection::systemBus())
+{
+    if (!m_bus.isConnected())
+        return;
+    m_bus.connect(login_service, login_object, login_manager, "PrepareForSleep", this, SLOT(prepare_for_sleep(bool)));
+    hold_sleep_back();
+}
+
+sleep_watcher::~sleep_watcher()
+{
+    let_sleep();
+}
+
+void sleep_watcher::let_sleep()
+{
+    if (m_hold >= 0)
+        ::close(std::exchange(m_hold, -1));
+}
+
+void sleep_watcher::woke()
+{
+    if (std::exchange(m_going_to_sleep, false))
+        hold_sleep_back();
+}
+
+void sleep_watcher::prepare_for_sleep(bool going)
+{
+    m_going_to_sleep = going;
+    if (!going)
+        hold_sleep_back();
+}
+
+// Asked without waiting, so that a slow or absent login manager never holds up a frame.
+void sleep_watcher::hold_sleep_back()
+{
+    if (m_hold >= 0 || m_asking)
+        return;
+
+    m_asking = true;
+    auto request = QDBusMessage::createMethodCall(login_service, login_object, login_manager, "Inhibit");
+    request << "sleep" << QCoreApplication::applicationName() << "The game is stored before the machine sleeps."
+            << "delay";
+    auto* answer = new QDBusPendingCallWatcher(m_bus.asyncCall(request), this);
+    connect(answer, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher* call) {
+        call->deleteLater();
+        m_asking = false;
+        QDBusPendingReply<QDBusUnixFileDescriptor> reply = *call;
+        if (reply.isError())
+            return;
+        // Taken from every copy of the reply, so that closing it here is what lets the machine sleep.
+        m_hold = reply.value().takeFileDescriptor();
+        if (m_going_to_sleep)
+            let_sleep();
+    });
+}
+
+} // namespace engine

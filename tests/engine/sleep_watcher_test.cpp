@@ -1,0 +1,316 @@
+#include "core/game.h"
+#include "core/save/save_data_json_serializer.h"
+#include "platform/settings_store.h"
+#include "support/child_process.h"
+#include "support/device.h"
+#include "support/files.h"
+
+#include <QCoreApplication>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusUnixFileDescriptor>
+#include <QDBusVirtualObject>
+#include <gmock/gmock.h>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/inotify.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <ctime>
+#include <thread>
+
+namespace {
+
+using namespace std::chrono_literals;
+using support::child_process;
+using support::temporary_folder;
+
+const QString login_service = "org.freedesktop.login1";
+const QString login_object = "/org/freedesktop/login1";
+const QString login_manager = "org.freedesktop.login1.Manager";
+
+constexpr double longest_boot_seconds = 60;
+constexpr double longest_answer_seconds = 5;
+// The window counts a gap of over five seconds between frames as a sleep of the machine.
+constexpr auto time_asleep = 7s;
+constexpr double seconds_of_play = 2;
+
+bool is_on_path(const std::string& program)
+{
+    std::istringstream folders(std::getenv("PATH") ? std::getenv("PATH") : "");
+    for (std::string folder; std::getline(folders, folder, ':');) {
+        if (access((std::filesystem::path(folder) / program).c_str(), X_OK) == 0)
+            return true;
+    }
+    return false;
+}
+
+// Runs Qt's events until the condition holds. False when it does not within the time.
+bool pump_until(const std::function<bool()>& condition, double seconds)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > deadline)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        std::this_thread::sleep_for(10ms);
+    }
+    return true;
+}
+
+void pump_for(double seconds)
+{
+    pump_until([] { return false; }, seconds);
+}
+
+// A bus of the test's own, in the place of the machine's system bus.
+class private_bus {
+public:
+    private_bus()
+    {
+        support::write_file(m_folder.path() / "bus.conf",
+                            "<busconfig><listen>unix:path=" + (m_folder.path() / "socket").string() +
+                                "</listen><auth>EXTERNAL</auth><policy context=\"default\"><allow user=\"*\"/>"
+                                "<allow own=\"*\"/><allow send_destination=\"*\"/><allow receive_sender=\"*\"/>"
+                                "</policy></busconfig>");
+        m_daemon.emplace(std::vector<std::string>{"dbus-daemon", "--nofork", "--nopidfile",
+                                                  "--config-file=" + (m_folder.path() / "bus.conf").string()});
+        m_is_up =
+            pump_until([this] { return std::filesystem::exists(m_folder.path() / "socket"); }, longest_answer_seconds);
+    }
+
+    bool is_up() const { return m_is_up; }
+
+    std::string address() const { return "unix:path=" + (m_folder.path() / "socket").string(); }
+
+private:
+    temporary_folder m_folder;
+    std::optional<child_process> m_daemon;
+    bool m_is_up = false;
+};
+
+// The login manager as far as the game knows it: it hands out sleep inhibitors and announces sleeps. Each inhibitor is
+// a pipe, so that the test sees the game close its end.
+class login_manager_stand_in : public QDBusVirtualObject {
+public:
+    struct inhibitor {
+        QStringList arguments;
+        int read_end;
+    };
+
+    explicit login_manager_stand_in(const std::string& address)
+        : m_bus(QDBusConnection::connectToBus(QString::fromStdString(address), "login manager"))
+    {
+        EXPECT_TRUE(m_bus.registerService(login_service)) << m_bus.lastError().message().toStdString();
+        EXPECT_TRUE(m_bus.registerVirtualObject(login_object, this));
+    }
+
+    ~login_manager_stand_in() override
+    {
+        m_bus.unregisterObject(login_object);
+        QDBusConnection::disconnectFromBus("login manager");
+        for (const inhibitor& held : inhibitors)
+            close(held.read_end);
+    }
+
+    void announce_sleep(bool going)
+    {
+        QDBusMessage announcement = QDBusMessage::createSignal(login_object, login_manager, "PrepareForSleep");
+        announcement << going;
+        m_bus.send(announcement);
+    }
+
+    // The game has closed it, or ended.
+    bool is_released(std::size_t index, std::chrono::milliseconds patience = 0ms) const
+    {
+        pollfd end{.fd = inhibitors.at(index).read_end, .events = POLLIN, .revents = 0};
+        return poll(&end, 1, static_cast<int>(patience.count())) == 1 && (end.revents & POLLHUP);
+    }
+
+    // Waits in the kernel, so as to see the release the moment it happens.
+    bool wait_for_release(std::size_t index, double seconds) const
+    {
+        return pump_until([&] { return is_released(index, 10ms); }, seconds);
+    }
+
+    QString introspect(const QString&) const override { return {}; }
+
+    bool handleMessage(const QDBusMessage& message, const QDBusConnection& connection) override
+    {
+        if (message.interface() != login_manager || message.member() != "Inhibit")
+            return false;
+        int ends[2];
+        EXPECT_EQ(pipe2(ends, O_CLOEXEC), 0);
+        QStringList arguments;
+        for (const QVariant& argument : message.arguments())
+            arguments << argument.toString();
+        inhibitors.push_back({arguments, ends[0]});
+        connection.send(message.createReply(QVariant::fromValue(QDBusUnixFileDescriptor(ends[1]))));
+        close(ends[1]);
+        return true;
+    }
+
+    std::vector<inhibitor> inhibitors;
+
+private:
+    QDBusConnection m_bus;
+};
+
+// The game's own program in a window that nobody sees, on the given data, with the given system bus.
+class window_game {
+public:
+    window_game(const std::filesystem::path& data, const std::string& system_bus)
+        : m_program({"env", "-u", "DBUS_SESSION_BUS_ADDRESS", "DBUS_SYSTEM_BUS_ADDRESS=" + system_bus,
+                     "QT_QPA_PLATFORM=offscreen", support::program_path("mollarks"), "--data-dir", data.string()})
+    {}
+
+    bool is_playable() { return m_program.output().find("Main screen: playable") != std::string::npos; }
+
+    child_process& program() { return m_program; }
+
+    std::string log() const { return m_program.output(); }
+
+private:
+    child_process m_program;
+};
+
+// Tells which records have reached the disk since it last asked.
+class disk_watch {
+public:
+    explicit disk_watch(const std::filesystem::path& data) : m_events(inotify_init1(IN_NONBLOCK | IN_CLOEXEC))
+    {
+        inotify_add_watch(m_events, data.c_str(), IN_MOVED_TO);
+    }
+    disk_watch(const disk_watch&) = delete;
+    disk_watch& operator=(const disk_watch&) = delete;
+    ~disk_watch() { close(m_events); }
+
+    // A record is stored whole by renaming a draft to the settings file.
+    bool has_stored()
+    {
+        bool stored = false;
+        alignas(inotify_event) char buffer[4096];
+        for (ssize_t length; (length = read(m_events, buffer, sizeof buffer)) > 0;) {
+            for (ssize_t at = 0; at < length;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
+                stored |= event->len > 0 && std::string_view(event->name) == "settings.dat";
+                at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+            }
+        }
+        return stored;
+    }
+
+private:
+    int m_events;
+};
+
+mollarks::world_save_data stored_world(const std::filesystem::path& data)
+{
+    const std::string text = platform::settings_store(data).get_string(mollarks::save_data::key_name);
+    return mollarks::save_data_json_serializer::deserialize(text).worlds.worlds.at(0);
+}
+
+// A player whose first disaster runs by itself, for one energy a second, and who last played a minute ago.
+std::filesystem::path played_device(support::device& phone)
+{
+    phone.options.time = static_cast<double>(std::time(nullptr)) - 60;
+    phone.play([](playtest::driver& player) {
+        auto& first = mollarks::game::world().disasters.at(0);
+        first.has_manager = true;
+        first.in_progress = true;
+        player.wait(1);
+        ASSERT_EQ(first.production_in_sec * first.duration, 1);
+    });
+    return phone.options.data_dir;
+}
+
+class machine_sleep : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (!is_on_path("dbus-daemon"))
+            GTEST_SKIP() << "needs dbus-daemon";
+        data = played_device(phone);
+        // Only after the device has played, since each launch of it makes an application of its own.
+        qt.emplace(argument_count, arguments);
+        bus.emplace();
+        ASSERT_TRUE(bus->is_up()) << "the test's bus did not start";
+    }
+
+    support::device phone;
+    std::filesystem::path data;
+    int argument_count = 1;
+    char name[6] = "tests";
+    char* arguments[2] = {name, nullptr};
+    std::optional<QCoreApplication> qt;
+    std::optional<private_bus> bus;
+};
+
+TEST_F(machine_sleep, stores_the_record_before_the_machine_sleeps_and_pays_the_sleep_once)
+{
+    login_manager_stand_in login(bus->address());
+    window_game game(data, bus->address());
+    ASSERT_TRUE(pump_until([&] { return game.is_playable(); }, longest_boot_seconds)) << game.log();
+    ASSERT_TRUE(pump_until([&] { return !login.inhibitors.empty(); }, longest_answer_seconds))
+        << "the game holds back no sleep";
+    EXPECT_EQ(login.inhibitors[0].arguments.at(0), "sleep");
+    EXPECT_EQ(login.inhibitors[0].arguments.at(3), "delay");
+
+    pump_for(seconds_of_play);
+    EXPECT_FALSE(login.is_released(0)) << "the game let go before the machine went to sleep";
+    const mollarks::world_save_data playing = stored_world(data);
+    disk_watch disk(data);
+    login.announce_sleep(true);
+    ASSERT_TRUE(login.wait_for_release(0, longest_answer_seconds)) << "the machine never slept";
+    EXPECT_TRUE(disk.has_stored()) << "the machine may sleep before the record is on disk";
+    const mollarks::world_save_data asleep = stored_world(data);
+    EXPECT_GT(asleep.lost_focus_time, playing.lost_focus_time) << "the absence has not begun on the disk";
+    EXPECT_GT(asleep.energy, playing.energy) << "what was played since the launch is lost";
+
+    // The program stands still as the machine sleeps, and hears on waking that it slept.
+    game.program().signal(SIGSTOP);
+    std::this_thread::sleep_for(time_asleep);
+    login.announce_sleep(false);
+    pump_for(0.1);
+    game.program().signal(SIGCONT);
+    ASSERT_TRUE(pump_until([&] { return login.inhibitors.size() == 2; }, longest_answer_seconds))
+        << "the game holds back no second sleep";
+
+    pump_for(seconds_of_play);
+    EXPECT_FALSE(login.is_released(1));
+    game.program().signal(SIGTERM);
+    EXPECT_EQ(game.program().wait(), 0);
+    const mollarks::world_save_data closed = stored_world(data);
+    const auto time_played = static_cast<double>(closed.lost_focus_time - asleep.lost_focus_time);
+    EXPECT_GE(time_played, std::chrono::seconds(time_asleep).count()) << "the game never came back";
+    // The margin is for the seconds in whole numbers and for the disaster's runs under way.
+    EXPECT_NEAR(closed.energy - asleep.energy, time_played, 3) << "a sleep that is not paid once";
+    EXPECT_EQ(login.inhibitors.size(), 2);
+    EXPECT_THAT(game.log(), testing::Not(testing::HasSubstr("[problem]")));
+}
+
+TEST_F(machine_sleep, without_a_login_manager_the_game_plays_on_and_says_nothing_of_it)
+{
+    const struct {
+        const char* name;
+        std::string system_bus;
+    } cases[] = {
+        {"a bus without a login manager", bus->address()},
+        {"no bus", "unix:path=" + (data / "no bus").string()},
+    };
+    for (const auto& [name, system_bus] : cases) {
+        SCOPED_TRACE(name);
+        const std::int64_t last_absence = stored_world(data).lost_focus_time;
+        window_game game(data, system_bus);
+        ASSERT_TRUE(pump_until([&] { return game.is_playable(); }, longest_boot_seconds)) << game.log();
+        pump_for(seconds_of_play);
+        game.program().signal(SIGTERM);
+        EXPECT_EQ(game.program().wait(), 0);
+        EXPECT_GT(stored_world(data).lost_focus_time, last_absence);
+        EXPECT_THAT(game.log(), testing::Not(testing::ContainsRegex("[Dd]-?[Bb]us|login1|\\[problem\\]")));
+    }
+}
+
+} // namespace
