@@ -82,9 +82,11 @@ bool pay(const std::string& user_id, const reward_entry_t& reward)
         return false;
     }
 
+    if (coins == 0)
+        return true; // paid before, and only to be removed now
     platform::settings_store::changes mark;
     if (reward.granted)
-        mark[paid_mark_key(user_id)] = std::to_string(std::max(*reward.granted, paid_mark(user_id)));
+        mark[paid_mark_key(user_id)] = std::to_string(*reward.granted);
     game::common().crystals += coins;
     if (!application::instance().saving_allowed || !record_storage::store(game::record(), mark)) {
         game::common().crystals -= coins;
