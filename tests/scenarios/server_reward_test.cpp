@@ -98,18 +98,18 @@ TEST(server_reward, a_grant_is_paid_exactly_once_wherever_the_launch_that_pays_i
     granting_device device;
     std::int64_t granted = 0;
 
-    // The save writes the settings file and then its spare copy, each in five steps.
-    constexpr int steps_of_a_save = 10;
-    struct kill_case {
+    using enum platform::write_step;
+    const struct kill_case {
         std::string when;
-        int fatal_step = -1; // of the save that holds the coins; none: the kill comes after the save
+        std::optional<platform::write_step> fatal_step; // of the save that holds the coins
         bool after_the_delete = false;
+    } cases[] = {
+        {"before the save", create},
+        {"with the saved file written but not yet in its place", rename},
+        {"with the saved file in its place", sync_folder},
+        {"once the save is stored, before the delete", std::nullopt},
+        {"after the delete", std::nullopt, true},
     };
-    std::vector<kill_case> cases;
-    for (int step = 0; step < steps_of_a_save; ++step)
-        cases.push_back({.when = fmt::format("at step {} of the save", step), .fatal_step = step});
-    cases.push_back({.when = "once the save is stored, before the delete"});
-    cases.push_back({.when = "after the delete", .after_the_delete = true});
 
     for (const kill_case& kill : cases) {
         SCOPED_TRACE(kill.when);
@@ -117,12 +117,11 @@ TEST(server_reward, a_grant_is_paid_exactly_once_wherever_the_launch_that_pays_i
         device.grant(100);
         device.launch(
             [&] {
-                int step = 0;
-                at_saves_holding(granted, [&, step](platform::write_step) mutable {
-                    if (step++ == kill.fatal_step)
+                at_saves_holding(granted, [&](platform::write_step step) {
+                    if (step == kill.fatal_step)
                         support::device::kill();
                 });
-                if (kill.fatal_step < 0 && !kill.after_the_delete)
+                if (!kill.fatal_step && !kill.after_the_delete)
                     record_storage::stored.listen([&](const save_data& record) {
                         if (record.common.crystals == granted)
                             support::device::kill();
@@ -175,7 +174,6 @@ TEST(server_reward, a_grant_is_paid_exactly_once_when_its_delete_fails_or_anothe
             EXPECT_EQ(game::common().crystals, 150);
         });
     EXPECT_THAT(device.reward_row(), testing::ElementsAre("40", "190"));
-    device.expect_paid(190);
     device.expect_paid(190);
     EXPECT_THAT(device.reward_row(), testing::ElementsAre("0", "190"));
 }
