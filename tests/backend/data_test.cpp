@@ -79,10 +79,74 @@ TEST_F(server_contract, an_anonymous_user_has_rewards_and_records_but_no_documen
     for (const char* method : {"PUT", "POST", "PATCH"})
         EXPECT_EQ(guest.send(method, guest.reward_path(), R"({"mind_crystals": 1})").status, 405);
 
-    const json waiting{{"mind_crystals", 5'000'000'030}};
-    EXPECT_EQ(guest.get(guest.reward_path()).json(), waiting);
-    EXPECT_EQ(guest.send("DELETE", guest.reward_path()).json(), waiting);
+    EXPECT_EQ(guest.get(guest.reward_path()).json(),
+              (json{{"mind_crystals", 5'000'000'030}, {"granted", 5'000'000'030}}));
+    EXPECT_EQ(guest.send("DELETE", guest.reward_path()).json(), (json{{"mind_crystals", 5'000'000'030}}));
     EXPECT_EQ(guest.get(guest.reward_path()).status, 404);
+    EXPECT_EQ(guest.send("DELETE", guest.reward_path()).status, 404);
+}
+
+TEST_F(server_contract, a_delete_through_a_mark_leaves_the_grants_that_came_after_it)
+{
+    api_client guest(server.url());
+    guest.sign_in_anonymously();
+    const std::string path = guest.reward_path();
+    const auto waiting = [&](std::int64_t coins, std::int64_t granted) {
+        return json{{"mind_crystals", coins}, {"granted", granted}};
+    };
+    ASSERT_TRUE(server.grant(guest.user_id, 30));
+    ASSERT_TRUE(server.grant(guest.user_id, 50));
+    EXPECT_EQ(guest.get(path).json(), waiting(80, 80));
+
+    for (const char* mark : {"", "x", "-1", "1e3", "30%20", "99999999999999999999"})
+        EXPECT_EQ(guest.send("DELETE", path + "?through=" + mark).status, mark[0] ? 400 : 200) << mark;
+    ASSERT_TRUE(server.grant(guest.user_id, 30));
+    ASSERT_TRUE(server.grant(guest.user_id, 50));
+    EXPECT_EQ(guest.get(path).json(), waiting(80, 160));
+
+    const struct {
+        std::int64_t through;
+        std::int64_t taken;
+        std::optional<json> left;
+    } deletes[] = {
+        {10, 0, waiting(80, 160)},   // paid before these grants came
+        {110, 30, waiting(50, 160)}, // the first of them
+        {110, 0, waiting(50, 160)},  // again, as after an answer that was lost
+        {1'000, 50, std::nullopt},   // a mark beyond the last takes what waits
+    };
+    for (const auto& [through, taken, left] : deletes) {
+        SCOPED_TRACE(through);
+        EXPECT_EQ(guest.send("DELETE", path + "?through=" + std::to_string(through)).json(),
+                  (json{{"mind_crystals", taken}}));
+        if (left)
+            EXPECT_EQ(guest.get(path).json(), *left);
+        else
+            EXPECT_EQ(guest.get(path).status, 404);
+    }
+
+    // The marks go on from the last, so a game that has paid through 160 still pays this one.
+    ASSERT_TRUE(server.grant(guest.user_id, 7));
+    EXPECT_EQ(guest.get(path).json(), waiting(7, 167));
+}
+
+TEST_F(server_contract, a_reward_that_waits_in_an_older_database_is_one_grant)
+{
+    api_client ada = signed_up("ada@example.com");
+    server.kill();
+    tables().transact([&](backend::sql_connection& sql) {
+        sql.execute("DROP TABLE rewards");
+        sql.execute("CREATE TABLE rewards (user_id TEXT NOT NULL REFERENCES users (id) ON DELETE CASCADE PRIMARY KEY,"
+                    " mind_crystals BIGINT NOT NULL)");
+        sql.query("INSERT INTO rewards (user_id, mind_crystals) VALUES (?, ?)", {ada.user_id, 70});
+    });
+    server.start();
+
+    EXPECT_EQ(ada.get(ada.reward_path()).json(), (json{{"mind_crystals", 70}, {"granted", 70}}));
+    ASSERT_TRUE(server.grant(ada.user_id, 5));
+    EXPECT_EQ(ada.send("DELETE", ada.reward_path() + "?through=70").json(), (json{{"mind_crystals", 70}}));
+    EXPECT_EQ(ada.get(ada.reward_path()).json(), (json{{"mind_crystals", 5}, {"granted", 75}}));
+    EXPECT_EQ(ada.send("DELETE", "/auth/account").status, 200);
+    EXPECT_EQ(count("rewards"), 0);
 }
 
 TEST_F(server_contract, nobody_reaches_another_users_data)

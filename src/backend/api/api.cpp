@@ -7,6 +7,8 @@
 
 #include <QUrl>
 
+#include <charconv>
+
 namespace backend {
 namespace {
 
@@ -22,11 +24,19 @@ response signed_in(const session& opened)
     return response::json({{"user_id", opened.user_id}, {"email", opened.email}, {"token", opened.token}});
 }
 
-response reward(std::optional<std::int64_t> coins)
+constexpr const char* no_reward = "No reward is waiting";
+
+// Absent means all that waits.
+std::optional<std::int64_t> mark_in(const request& asked)
 {
-    if (!coins)
-        throw failure(status::not_found, "No reward is waiting");
-    return response::json({{"mind_crystals", *coins}});
+    const std::string text = form(asked.query)["through"];
+    if (text.empty())
+        return std::nullopt;
+    std::int64_t mark = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), mark);
+    if (error != std::errc() || end != text.data() + text.size() || mark < 0)
+        throw failure(status::bad_request, "The mark of a reward is a whole number");
+    return mark;
 }
 
 void check_document_found(const sql_connection::row& found)
@@ -256,12 +266,18 @@ response api::delete_document(const call& current)
 
 response api::get_reward(const call& current)
 {
-    return reward(rewards::find(m_data, current.user.user_id));
+    const auto waiting = rewards::find(m_data, current.user.user_id);
+    if (!waiting)
+        throw failure(status::not_found, no_reward);
+    return response::json({{"mind_crystals", waiting->mind_crystals}, {"granted", waiting->granted}});
 }
 
 response api::delete_reward(const call& current)
 {
-    return reward(rewards::take(m_data, current.user.user_id));
+    const auto taken = rewards::take(m_data, current.user.user_id, mark_in(current.asked));
+    if (!taken)
+        throw failure(status::not_found, no_reward);
+    return response::json({{"mind_crystals", *taken}});
 }
 
 response api::append_record(std::string_view kind, const call& current)

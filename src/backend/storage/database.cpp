@@ -18,7 +18,7 @@ constexpr const char* schema[] = {
     "TABLE IF NOT EXISTS reset_links (token_hash TEXT PRIMARY KEY, {owner}, created_at BIGINT NOT NULL)",
     "TABLE IF NOT EXISTS attempts (email TEXT NOT NULL, kind TEXT NOT NULL, created_at BIGINT NOT NULL)",
     "TABLE IF NOT EXISTS documents ({owner} PRIMARY KEY, body TEXT NOT NULL)",
-    "TABLE IF NOT EXISTS rewards ({owner} PRIMARY KEY, mind_crystals BIGINT NOT NULL)",
+    "TABLE IF NOT EXISTS rewards ({owner} PRIMARY KEY, mind_crystals BIGINT NOT NULL, granted BIGINT NOT NULL)",
     "TABLE IF NOT EXISTS records (id {serial}, {owner}, kind TEXT NOT NULL, body TEXT NOT NULL,"
     " created_at BIGINT NOT NULL)",
     "TABLE IF NOT EXISTS events (id {serial}, user_id TEXT NOT NULL, kind TEXT NOT NULL, name TEXT NOT NULL,"
@@ -30,6 +30,18 @@ constexpr const char* schema[] = {
     "INDEX IF NOT EXISTS events_by_user ON events (user_id)",
 };
 
+// Older servers kept only what waits and removed the row once it was collected: what waits there is one grant.
+void add_grant_marks(sql_connection& sql, bool is_postgres)
+{
+    const char* marks_exist = is_postgres ? "SELECT 1 FROM information_schema.columns WHERE table_schema ="
+                                            " current_schema() AND table_name = 'rewards' AND column_name = 'granted'"
+                                          : "SELECT 1 FROM pragma_table_info('rewards') WHERE name = 'granted'";
+    if (!sql.query(marks_exist, {}).empty())
+        return;
+    sql.execute("ALTER TABLE rewards ADD COLUMN granted BIGINT NOT NULL DEFAULT 0");
+    sql.execute("UPDATE rewards SET granted = mind_crystals");
+}
+
 void create_tables(sql_connection& sql, bool is_postgres)
 {
     // Servers that start together would otherwise race to create the same table.
@@ -40,6 +52,7 @@ void create_tables(sql_connection& sql, bool is_postgres)
     const char* serial = is_postgres ? "BIGSERIAL PRIMARY KEY" : "INTEGER PRIMARY KEY";
     for (const char* part : schema)
         sql.execute("CREATE " + fmt::format(fmt::runtime(part), fmt::arg("owner", owner), fmt::arg("serial", serial)));
+    add_grant_marks(sql, is_postgres);
 }
 
 database_location prepare_location(const std::filesystem::path& data_folder, const std::string& postgres_url)

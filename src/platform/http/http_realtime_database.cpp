@@ -7,7 +7,8 @@ namespace {
 
 std::string target_of(const std::string& path)
 {
-    return "/data/" + escape_path(path);
+    const std::size_t query = path.find('?');
+    return "/data/" + escape_path(path.substr(0, query)) + (query == std::string::npos ? "" : path.substr(query));
 }
 
 } // namespace

@@ -4,7 +4,8 @@
 
 namespace platform {
 
-// A tree of JSON nodes under paths such as "rewards/ID".
+// A tree of JSON nodes under paths such as "rewards/ID". A path may end in a query, "rewards/ID?through=5", that
+// narrows what a change touches.
 class realtime_database {
 public:
     virtual ~realtime_database() = default;

@@ -1,12 +1,15 @@
 #include "services/cloud/server_reward.h"
 
 #include "core/game.h"
+#include "core/save/record_storage.h"
 #include "engine/pending.h"
 #include "framework/log/debug.h"
 #include "platform/services/services.h"
 #include "services/analytics/analytics.h"
 
 #include <nlohmann/json.hpp>
+
+#include <charconv>
 
 namespace mollarks::server_reward {
 namespace {
@@ -20,30 +23,83 @@ bool has_value(const node_answer& answer)
 
 struct reward_entry_t {
     std::int64_t mind_crystals = 0;
+    // The mark of the last grant in the node. A server that does not number its grants gives none.
+    std::optional<std::int64_t> granted;
 };
 
-std::optional<reward_entry_t> payable_entry(const std::string& node)
+// Beside the record, so that the record keeps its form, and for each user, since the marks are theirs.
+std::string paid_mark_key(const std::string& user_id)
 {
-    const auto entry = nlohmann::json::parse(node, nullptr, false);
-    if (!entry.contains("mind_crystals") || !entry["mind_crystals"].is_number_unsigned())
-        return std::nullopt;
-    const auto amount = entry["mind_crystals"].get<std::uint64_t>();
-    const auto room = std::numeric_limits<std::int64_t>::max() - std::max<std::int64_t>(game::common().crystals, 0);
-    if (std::cmp_greater(amount, room))
-        return std::nullopt;
-    return reward_entry_t{static_cast<std::int64_t>(amount)};
+    return "mollarks_server_reward_paid_through_" + user_id;
 }
 
-// Coins that cannot be stored are taken back: the grant then waits for the next launch.
-bool pay(const reward_entry_t& reward)
+std::int64_t paid_mark(const std::string& user_id)
 {
-    game::common().crystals += reward.mind_crystals;
-    if (!game::save()) {
-        game::common().crystals -= reward.mind_crystals;
+    const std::string text = platform::settings_store::instance().get_string(paid_mark_key(user_id));
+    std::int64_t mark = 0;
+    std::from_chars(text.data(), text.data() + text.size(), mark);
+    return mark;
+}
+
+std::optional<std::int64_t> whole_number_in(const nlohmann::json& entry, const char* field)
+{
+    if (!entry.contains(field) || !entry[field].is_number_unsigned() ||
+        std::cmp_greater(entry[field].get<std::uint64_t>(), std::numeric_limits<std::int64_t>::max()))
+        return std::nullopt;
+    return static_cast<std::int64_t>(entry[field].get<std::uint64_t>());
+}
+
+// None when the node holds nothing that can be paid.
+std::optional<reward_entry_t> read_entry(const std::string& node)
+{
+    const auto entry = nlohmann::json::parse(node, nullptr, false);
+    const auto amount = whole_number_in(entry, "mind_crystals");
+    if (!amount)
+        return std::nullopt;
+    const auto granted = whole_number_in(entry, "granted");
+    if (entry.contains("granted") && (!granted || *granted < *amount))
+        return std::nullopt;
+    return reward_entry_t{*amount, granted};
+}
+
+// What waits holds the coins granted after the mark that is paid through, and maybe older ones that were paid but not
+// yet removed, for instance when a delete failed or the game was closed before it.
+std::int64_t unpaid_coins(const reward_entry_t& reward, std::int64_t paid_through)
+{
+    if (!reward.granted)
+        return reward.mind_crystals;
+    return *reward.granted <= paid_through ? 0 : std::min(reward.mind_crystals, *reward.granted - paid_through);
+}
+
+// The coins and the new mark reach the disk together, or neither does: unstored coins are taken back, and the grant
+// then waits for the next launch.
+bool pay(const std::string& user_id, const reward_entry_t& reward)
+{
+    const std::int64_t coins = unpaid_coins(reward, paid_mark(user_id));
+    const auto room = std::numeric_limits<std::int64_t>::max() - std::max<std::int64_t>(game::common().crystals, 0);
+    if (coins > room) {
+        debug::error("the reward is not an amount that can be paid");
         return false;
     }
-    debug::error(fmt::format("reward.mind_crystals:{}", reward.mind_crystals));
+
+    if (coins == 0)
+        return true; // paid before, and only to be removed now
+    platform::settings_store::changes mark;
+    if (reward.granted)
+        mark[paid_mark_key(user_id)] = std::to_string(*reward.granted);
+    game::common().crystals += coins;
+    if (!application::instance().saving_allowed || !record_storage::store(game::record(), mark)) {
+        game::common().crystals -= coins;
+        return false;
+    }
+    debug::error(fmt::format("reward.mind_crystals:{}", coins));
     return true;
+}
+
+// Only what was paid goes: coins granted after the read stay for the next check.
+std::string removal_path(const std::string& path, const reward_entry_t& reward)
+{
+    return reward.granted ? fmt::format("{}?through={}", path, *reward.granted) : path;
 }
 
 } // namespace
@@ -70,11 +126,11 @@ routine check_for_rewards(std::string user_id)
     if (!has_value(node.value()))
         co_return;
 
-    const auto reward = payable_entry(*node.value().value());
+    const auto reward = read_entry(*node.value().value());
     if (!reward) {
         debug::error("the reward is not an amount that can be paid");
-    } else if (pay(*reward) && reward->mind_crystals != 0) {
-        platform::services().realtime->remove(path);
+    } else if (pay(user_id, *reward) && reward->mind_crystals != 0) {
+        platform::services().realtime->remove(removal_path(path, *reward));
         debug::error("reward removed");
     }
 }

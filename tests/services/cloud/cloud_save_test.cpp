@@ -116,9 +116,18 @@ TEST_F(cloud_save, a_server_reward_is_removed_only_once_it_is_paid_and_stored)
         std::size_t requests;
     };
     const reward_case cases[] = {
-        {"ada", "25", true, 25, 3}, {"", "25", true, 0, 0},       {"ada", "25", false, 0, 2},
-        {"ada", "0", true, 0, 2},   {"ada", "-5", true, 0, 2},    {"ada", "9223372036854775800", true, 0, 2},
-        {"ada", "2.5", true, 0, 2}, {"ada", "\"7\"", true, 0, 2},
+        {"ada", "25", true, 25, 3},
+        {"", "25", true, 0, 0},
+        {"ada", "25", false, 0, 2},
+        {"ada", "0", true, 0, 2},
+        {"ada", "-5", true, 0, 2},
+        {"ada", "9223372036854775800", true, 0, 2},
+        {"ada", "2.5", true, 0, 2},
+        {"ada", "\"7\"", true, 0, 2},
+        // With the mark of the last grant, which is never below what waits.
+        {"ada", R"(25, "granted": 40)", true, 25, 3},
+        {"ada", R"(25, "granted": 10)", true, 0, 2},
+        {"ada", R"(25, "granted": "40")", true, 0, 2},
     };
     for (const auto& reward : cases) {
         SCOPED_TRACE(reward.amount);
@@ -132,6 +141,45 @@ TEST_F(cloud_save, a_server_reward_is_removed_only_once_it_is_paid_and_stored)
         play(0.1);
         EXPECT_EQ(game::common().crystals, 100 + reward.paid);
         EXPECT_EQ(server.requests().size(), reward.requests);
+    }
+}
+
+TEST_F(cloud_save, a_server_reward_pays_only_what_was_granted_after_the_mark_it_has_paid_through)
+{
+    const struct {
+        const char* user;
+        const char* node;
+        bool can_save;
+        std::int64_t paid;
+    } checks[] = {
+        {"ada", R"({"mind_crystals": 30, "granted": 30})", true, 30},
+        {"ada", R"({"mind_crystals": 30, "granted": 30})", true, 0},  // its delete failed
+        {"ada", R"({"mind_crystals": 80, "granted": 80})", true, 50}, // and one more came
+        {"ada", R"({"mind_crystals": 5, "granted": 85})", true, 5},
+        {"ada", R"({"mind_crystals": 9, "granted": 94})", false, 0},
+        {"ada", R"({"mind_crystals": 9, "granted": 94})", true, 9},
+        {"bob", R"({"mind_crystals": 9, "granted": 94})", true, 9}, // the marks are each player's own
+    };
+    game::common().crystals = 0;
+    std::int64_t total = 0;
+    for (const auto& [user, node, can_save, paid] : checks) {
+        SCOPED_TRACE(std::string(user) + node);
+        support::scripted_server server;
+        server.answer(200, node);
+        platform::connect(server.url());
+        application::instance().saving_allowed = can_save;
+
+        finish(server_reward::check_for_rewards(user));
+        play(0.1);
+        total += paid;
+        EXPECT_EQ(game::common().crystals, total);
+        EXPECT_EQ(record_storage::load().common.crystals, total);
+        const auto granted = nlohmann::json::parse(node)["granted"].get<std::int64_t>();
+        const auto removal = fmt::format("DELETE /data/rewards/{}?through={} ", user, granted);
+        const auto requests = server.requests();
+        ASSERT_EQ(requests.size(), can_save ? 3 : 2);
+        if (can_save)
+            EXPECT_EQ(requests.back(), removal);
     }
 }
 
