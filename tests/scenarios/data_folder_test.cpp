@@ -172,7 +172,8 @@ TEST(data_folder, a_second_copy_is_refused_on_a_full_disk_and_the_first_keeps_wh
             EXPECT_TRUE(second.was_refused());
             EXPECT_THAT(second.output(), testing::HasSubstr("Mollarks is already running with the data in"));
             player.until("save_failure_notice/m_holder", 2);
-            EXPECT_EQ(player.text("save_failure_notice/m_message"), "Progress cannot be saved because the disk is full.");
+            EXPECT_EQ(player.text("save_failure_notice/m_message"),
+                      "Progress cannot be saved because the disk is full.");
             player.wait(1);
             support::shot(player, "full_disk");
             EXPECT_TRUE(player.shows("disaster_item_controller[0]/m_run_button")) << "the first copy still plays";
