@@ -608,6 +608,16 @@ TEST_F(account, a_request_that_finds_the_sign_in_gone_says_so_instead_of_blaming
         player.press("m_enable_cloud_saving_button");
         expect_told(player, "signed_out_by_switch_on", tablet_serum);
     });
+
+    // Deleting needs a recent sign-in, but one that is gone is not what stopped it.
+    m_phone.play([&](driver& player) {
+        sign_up(player);
+        reset_password_elsewhere();
+        player.press("m_delete_button");
+        player.press("m_delete_account_button");
+        EXPECT_FALSE(player.shows("recent_login_required_popup"));
+        expect_told(player, "signed_out_by_deletion", phone_serum);
+    });
 }
 
 TEST_F(account, an_open_account_window_follows_a_sign_out_from_elsewhere)

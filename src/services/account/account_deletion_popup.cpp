@@ -4,6 +4,7 @@
 #include "core/application.h"
 #include "core/main_screen/disasters_controller.h"
 #include "engine/scope_exit.h"
+#include "framework/popups/popups2.h"
 #include "framework/popups/scoped_fence.h"
 #include "services/account/account_was_deleted_popup.h"
 #include "services/account/recent_login_required_popup.h"
@@ -31,16 +32,22 @@ routine account_deletion_popup::delete_and_report()
         co_return;
     const scoped_fence fence(localization::localize("PLEASE_WAIT"));
     engine::pending<bool> deleted;
-    co_await delete_copy_and_account(deleted);
+    engine::pending<bool> signed_out_elsewhere;
+    co_await delete_copy_and_account(deleted, signed_out_elsewhere);
 
     const auto& screen = disasters_controller::instance;
-    execute(deleted.value() ? screen->m_account_was_deleted_popup->show_and_wait()
-                            : screen->m_recent_login_required_popup->show_and_wait());
+    if (deleted.value())
+        execute(screen->m_account_was_deleted_popup->show_and_wait());
+    else if (signed_out_elsewhere.value())
+        execute(show_message(localization::localize("SIGNED_OUT_ELSEWHERE")));
+    else
+        execute(screen->m_recent_login_required_popup->show_and_wait());
     dismiss();
     m_on_result(deleted.value());
 }
 
-routine account_deletion_popup::delete_copy_and_account(engine::pending<bool> deleted)
+routine account_deletion_popup::delete_copy_and_account(engine::pending<bool> deleted,
+                                                        engine::pending<bool> signed_out_elsewhere)
 {
     application& app = application::instance();
     const engine::scope_exit resume_saving([&app] {
@@ -58,6 +65,8 @@ routine account_deletion_popup::delete_copy_and_account(engine::pending<bool> de
     co_await copy_deleted;
     cloud_services::delete_user_account(deleted.callback());
     co_await deleted;
+    // A refused request has signed the player out already: signing in again is not what was missing.
+    signed_out_elsewhere.set(!cloud_services::is_signed_in_with_email());
     cloud_services::sign_out();
 }
 

@@ -16,7 +16,7 @@ public:
 private:
     void prepare() override;
     routine delete_and_report();
-    static routine delete_copy_and_account(engine::pending<bool> deleted);
+    static routine delete_copy_and_account(engine::pending<bool> deleted, engine::pending<bool> signed_out_elsewhere);
 
     const engine::button m_delete_account_button = child("m_delete_account_button");
     std::function<void(bool)> m_on_result;
