@@ -57,6 +57,8 @@ void session::connect_to_backend(const session_options& options)
         .config_file = options.config_file,
         .clock = device_time_since_1970,
         .time_never_runs_back = true,
+        // A virtual clock is the only one that moves with the game.
+        .steady_clock = engine::clock::is_virtual() ? device_time_since_1970 : backend::steady_time,
     };
     engine::device::override_reachability(true);
     try {

@@ -15,6 +15,11 @@ inline std::chrono::milliseconds system_time()
     return std::chrono::floor<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch());
 }
 
+inline std::chrono::milliseconds steady_time()
+{
+    return std::chrono::floor<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch());
+}
+
 // How a server is set up. With only `data_folder` given, it is private to this machine and needs nothing else.
 struct server_options {
     std::filesystem::path data_folder; // Created when missing.
@@ -22,6 +27,8 @@ struct server_options {
     clock_function clock = system_time;
     // For a device whose clock its player sets: the time answered never runs back, kept across runs in the data folder.
     bool time_never_runs_back = false;
+    // Time that only moves on, whatever is done to `clock`: how long a run has gone on while that is set back.
+    clock_function steady_clock = steady_time;
     bool keep_event_names = true; // For `server::analytics_event_names`; a public server would only fill its memory.
 
     std::string host = "127.0.0.1";

@@ -16,13 +16,21 @@ namespace {
 class embedded_server : public testing::Test {
 protected:
     void pass(std::chrono::milliseconds time) { now = now.load() + time; }
+    // As time passes, and not as the clock is set.
+    void live(std::chrono::milliseconds time)
+    {
+        pass(time);
+        steady = steady.load() + time;
+    }
     std::string time_answered() { return support::api_client(server->url()).send("POST", "/time").body; }
 
     support::temporary_folder folder;
     std::atomic<std::chrono::milliseconds> now = 1'700'000'000'000ms;
+    std::atomic<std::chrono::milliseconds> steady = 0ms;
     backend::server_options options{.data_folder = folder.path() / "backend",
                                     .config_file = folder.path() / "remote.json",
-                                    .clock = [this] { return now.load(); }};
+                                    .clock = [this] { return now.load(); },
+                                    .steady_clock = [this] { return steady.load(); }};
     std::optional<backend::server> server{options};
     support::api_client ada{server->url()};
 };
@@ -73,6 +81,29 @@ TEST_F(embedded_server, whose_time_never_runs_back_keeps_the_latest_across_runs_
     EXPECT_EQ(time_answered(), run_ended);
     relaunch(25h + 1s);
     EXPECT_EQ(time_answered(), std::to_string(now.load().count()));
+}
+
+TEST_F(embedded_server, whose_time_never_runs_back_runs_on_from_the_latest_while_the_clock_is_behind)
+{
+    options.time_never_runs_back = true;
+    server.emplace(options);
+    const std::chrono::milliseconds first(std::stoll(time_answered()));
+    const auto answered_at = [](std::chrono::milliseconds time) { return std::to_string(time.count()); };
+
+    // Else a game played for an hour on a clock set back would be put back an hour at its next sync, and its boosts
+    // with it.
+    pass(-24h);
+    live(1h);
+    EXPECT_EQ(time_answered(), answered_at(first + 1h));
+    live(30min);
+    server.reset();
+    server.emplace(options);
+    EXPECT_EQ(time_answered(), answered_at(first + 90min)) << "the run went on for half an hour after its last answer";
+
+    pass(24h);
+    EXPECT_EQ(time_answered(), answered_at(first + 90min)) << "the clock set right again adds nothing";
+    live(1min);
+    EXPECT_EQ(time_answered(), answered_at(first + 91min));
 }
 
 TEST_F(embedded_server, whose_time_never_runs_back_still_answers_when_it_cannot_keep_it)

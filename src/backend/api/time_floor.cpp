@@ -12,21 +12,32 @@
 
 namespace backend {
 
-time_floor::time_floor(clock_function clock, std::filesystem::path file)
-    : m_clock(std::move(clock)), m_file(std::move(file)), m_latest(read()), m_kept(m_latest)
+time_floor::time_floor(clock_function clock, clock_function steady_clock, std::filesystem::path file)
+    : m_clock(std::move(clock)),
+      m_steady_clock(std::move(steady_clock)),
+      m_file(std::move(file)),
+      m_latest(read()),
+      m_steady_at_latest(m_steady_clock()),
+      m_kept(m_latest)
 {}
 
 time_floor::~time_floor()
 {
     const std::lock_guard lock(m_mutex);
-    keep(std::max(m_clock(), m_latest));
+    keep(advance());
 }
 
 std::chrono::milliseconds time_floor::now()
 {
     const std::lock_guard lock(m_mutex);
-    m_latest = std::max(m_clock(), m_latest);
-    keep(m_latest);
+    keep(advance());
+    return m_latest;
+}
+
+std::chrono::milliseconds time_floor::advance()
+{
+    const std::chrono::milliseconds steady = m_steady_clock();
+    m_latest = std::max(m_clock(), m_latest + (steady - std::exchange(m_steady_at_latest, steady)));
     return m_latest;
 }
 

@@ -8,11 +8,12 @@
 namespace backend {
 
 // The time that the server answers on a device whose clock its player can set: never earlier than any time that it
-// answered before, in this run or an earlier one, so that a clock set back and then forward again moves nothing.
+// answered before, in this run or an earlier one, so that a clock set back and then forward again moves nothing. While
+// the clock is behind, the time runs on from the latest answer as the steady clock does, as the game's own clock does.
 class time_floor {
 public:
     // The earlier runs' latest time is kept in `file`.
-    time_floor(clock_function clock, std::filesystem::path file);
+    time_floor(clock_function clock, clock_function steady_clock, std::filesystem::path file);
     // Keeps the time of the end, which the game has reached on its own since the last answer.
     ~time_floor();
     time_floor(const time_floor&) = delete;
@@ -22,13 +23,16 @@ public:
 
 private:
     std::chrono::milliseconds read() const;
+    std::chrono::milliseconds advance();
     // Only when the time has moved past what is kept. A failure, such as a full disk, still lets the time be answered.
     void keep(std::chrono::milliseconds time);
 
     clock_function m_clock;
+    clock_function m_steady_clock;
     std::filesystem::path m_file;
     std::mutex m_mutex;
     std::chrono::milliseconds m_latest;
+    std::chrono::milliseconds m_steady_at_latest;
     std::chrono::milliseconds m_kept;
     bool m_failed_to_keep = false;
 };
