@@ -10,15 +10,5 @@ Popup {
 
     Paragraph { text: "You are out of quick warps!"; size: Theme.fontLarge; color: Theme.text }
     Paragraph { objectName: "m_message"; text: "Get a pack of {0}. Each one brings you {1} of energy at once." }
-    Button {
-        // Set by code: the purse holds the price. A tap on a price beyond it leads to more coins.
-        property bool affordable: true
-
-        objectName: "m_buy_button"
-        textName: "m_price"
-        anchors.horizontalCenter: parent.horizontalCenter
-        icon: "coin"
-        textSize: Theme.fontTitle
-        color: affordable ? Theme.amber : Theme.muted
-    }
+    PriceButton { objectName: "m_buy_button"; textName: "m_price"; anchors.horizontalCenter: parent.horizontalCenter; icon: "coin"; textSize: Theme.fontTitle }
 }

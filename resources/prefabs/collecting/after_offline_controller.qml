@@ -30,15 +30,11 @@ Popup {
         Label { objectName: "m_watch_text"; anchors.fill: parent; size: Theme.fontLarge; color: watch.textColor }
     }
     Label { objectName: "m_available_ads"; width: parent.width; height: 10; size: Theme.fontSmall; color: Theme.textSoft }
-    Button {
+    PriceButton {
         id: triple
-
-        // Set by code: the purse holds the price. A tap on a price beyond it leads to more coins.
-        property bool affordable: true
 
         objectName: "m_use_crystals_button"
         width: parent.width
-        color: affordable ? Theme.amber : Theme.muted
 
         Row {
             anchors.centerIn: parent

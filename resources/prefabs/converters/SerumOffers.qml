@@ -10,15 +10,13 @@ Well {
     property alias smallName: small.objectName
     property alias largeName: large.objectName
 
-    component Offer: Button {
+    component Offer: PriceButton {
         id: offer
 
-        property bool affordable: false
-
+        affordable: false
         x: 10
         width: parent.width - 20
         height: 90
-        color: affordable ? Theme.amber : Theme.muted
 
         Label { objectName: "m_amount"; y: 3; width: parent.width; height: 40; size: Theme.fontTitle; spriteSize: 34; color: offer.textColor }
         Well {

@@ -1,12 +1,9 @@
 import Mollarks
 
-// Shows a price in crystals. It takes taps even when that is too dear, so that the game can say what is missing.
-Button {
-    property bool affordable: true
-
+// Shows a price in crystals at the end of its row.
+PriceButton {
     x: parent.width - width - 12
     width: 104
     height: 70
-    color: affordable ? Theme.amber : Theme.muted
     textSize: 25
 }
