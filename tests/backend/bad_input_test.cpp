@@ -168,6 +168,30 @@ TEST_F(server_contract, odd_http_gets_exactly_one_answer)
     EXPECT_EQ(server.stop(), 0);
 }
 
+TEST_F(server_contract, a_field_that_holds_a_nul_is_malformed_and_a_token_is_taken_whole)
+{
+    api_client ada = signed_up("ada@example.com");
+    ada.send("PUT", ada.document_path(), R"({"kept": 1})");
+    const std::string nul(1, '\0');
+    const std::pair<std::string, int> fields[] = {
+        {"Authorization: Bearer " + ada.token, 200},
+        {"Authorization: Bearer " + ada.token + " ", 200},
+        {"Authorization: Bearer " + ada.token + nul + "anything", 400},
+        {"Authorization: Bearer " + ada.token + nul, 400},
+        {"Authorization: Bearer " + ada.token + "%00anything", 400},
+        {"Authorization: Bearer " + ada.token.substr(0, 8) + nul + ada.token.substr(8), 400},
+        {"Authorization: Bearer " + ada.token + "\r\nX-Note: a" + nul + "b", 400},
+    };
+    for (const auto& [field, status] : fields) {
+        SCOPED_TRACE(field);
+        const std::string heard =
+            raw_connection(server.url())
+                .say_last(fmt::format("GET {} HTTP/1.1\r\n{}\r\n\r\n", ada.document_path(), field));
+        EXPECT_THAT(heard, StartsWith(fmt::format("HTTP/1.1 {}", status)));
+        EXPECT_EQ(heard.find(R"("kept")") != std::string::npos, status == 200);
+    }
+}
+
 TEST_F(server_contract, slow_clients_hold_up_nobody_and_are_dropped)
 {
     std::list<raw_connection> silent;

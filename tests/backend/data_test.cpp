@@ -131,6 +131,14 @@ TEST_F(server_contract, a_delete_through_a_mark_leaves_the_grants_that_came_afte
 
 TEST_F(server_contract, a_reward_that_waits_in_an_older_database_is_one_grant)
 {
+    // Whether the marks' column takes no value, and what it then holds.
+    const auto marks_column = [this] {
+        return first_row(server.database_url().empty()
+                             ? "SELECT \"notnull\", dflt_value FROM pragma_table_info('rewards') WHERE name = 'granted'"
+                             : "SELECT is_nullable, column_default FROM information_schema.columns WHERE table_schema ="
+                               " current_schema() AND table_name = 'rewards' AND column_name = 'granted'");
+    };
+    const std::vector<std::string> new_marks = marks_column();
     api_client ada = signed_up("ada@example.com");
     server.kill();
     tables().transact([&](backend::sql_connection& sql) {
@@ -141,6 +149,7 @@ TEST_F(server_contract, a_reward_that_waits_in_an_older_database_is_one_grant)
     });
     server.start();
 
+    EXPECT_EQ(marks_column(), new_marks);
     EXPECT_EQ(ada.get(ada.reward_path()).json(), (json{{"mind_crystals", 70}, {"granted", 70}}));
     ASSERT_TRUE(server.grant(ada.user_id, 5));
     EXPECT_EQ(ada.send("DELETE", ada.reward_path() + "?through=70").json(), (json{{"mind_crystals", 70}}));

@@ -4,6 +4,8 @@
 
 #include <strings.h>
 
+#include <algorithm>
+
 namespace backend {
 namespace {
 
@@ -34,6 +36,15 @@ bool has_clear_length(const httplib::Request& raw)
         return length == "0" && strcasecmp(raw.get_header_value("Transfer-Encoding").c_str(), "chunked") == 0;
     return raw.get_header_value_count("Content-Length") == 1 &&
            length.find_first_not_of("0123456789") == std::string::npos;
+}
+
+// The library hands a field's value on as a C string, so a NUL would end it early: the token that a client sent would
+// not be the token that is checked.
+bool has_nul_in_a_field(const httplib::Request& raw)
+{
+    return std::ranges::any_of(raw.headers, [](const auto& field) {
+        return field.first.find('\0') != std::string::npos || field.second.find('\0') != std::string::npos;
+    });
 }
 
 // The library takes a chunk that overruns its announced size for the body's end.
@@ -112,7 +123,7 @@ http_protocol::http_protocol(request_handler handler) : m_handler(std::move(hand
     Post(any_path, with_body).Put(any_path, with_body).Delete(any_path, with_body);
 
     set_pre_routing_handler([this](const httplib::Request& raw, httplib::Response& out) {
-        if (!has_clear_length(raw))
+        if (!has_clear_length(raw) || has_nul_in_a_field(raw))
             fill(out, malformed());
         else if (announces_too_much(raw))
             fill(out, too_large());

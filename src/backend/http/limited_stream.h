@@ -10,8 +10,9 @@
 
 namespace backend {
 
-// One exchange as the HTTP library sees it. Reads fail beyond an allowance, since the library would buffer an endless
-// line or header list. Writes are gathered, so that an answer's head and body leave together.
+// One exchange as the HTTP library sees it. Reads stop at an allowance, since the library would buffer an endless line,
+// header list or body: beyond the head's, the stream reads as ended, and beyond the body's, a read fails. Writes are
+// gathered, so that an answer's head and body leave together.
 class limited_stream : public httplib::Stream {
 public:
     limited_stream(byte_stream& inner, std::size_t allowance) : m_inner(inner), m_allowance(allowance) {}

@@ -18,7 +18,8 @@ constexpr const char* schema[] = {
     "TABLE IF NOT EXISTS reset_links (token_hash TEXT PRIMARY KEY, {owner}, created_at BIGINT NOT NULL)",
     "TABLE IF NOT EXISTS attempts (email TEXT NOT NULL, kind TEXT NOT NULL, created_at BIGINT NOT NULL)",
     "TABLE IF NOT EXISTS documents ({owner} PRIMARY KEY, body TEXT NOT NULL)",
-    "TABLE IF NOT EXISTS rewards ({owner} PRIMARY KEY, mind_crystals BIGINT NOT NULL, granted BIGINT NOT NULL)",
+    "TABLE IF NOT EXISTS rewards ({owner} PRIMARY KEY, mind_crystals BIGINT NOT NULL,"
+    " granted BIGINT NOT NULL DEFAULT 0)",
     "TABLE IF NOT EXISTS records (id {serial}, {owner}, kind TEXT NOT NULL, body TEXT NOT NULL,"
     " created_at BIGINT NOT NULL)",
     "TABLE IF NOT EXISTS events (id {serial}, user_id TEXT NOT NULL, kind TEXT NOT NULL, name TEXT NOT NULL,"

@@ -4,7 +4,8 @@
 
 namespace mollarks {
 
-// The card below the balances that tells a new player what to do next.
+// The card in the header, over the energy counter whose figure its goal bar repeats, that tells a new player what to do
+// next.
 class tutorial_coach : public engine::component {
 public:
     using component::component;
