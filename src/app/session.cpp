@@ -1,6 +1,7 @@
 #include "app/session.h"
 
 #include "backend/server.h"
+#include "core/time/network_time.h"
 #include "engine/clock.h"
 #include "engine/device.h"
 #include "engine/log.h"
@@ -12,9 +13,14 @@
 namespace mollarks {
 namespace {
 
+std::chrono::milliseconds since_1970(engine::date_time time)
+{
+    return std::chrono::floor<std::chrono::milliseconds>(time.time_since_epoch());
+}
+
 std::chrono::milliseconds device_time_since_1970()
 {
-    return std::chrono::floor<std::chrono::milliseconds>(engine::clock::device_time().time_since_epoch());
+    return since_1970(engine::clock::device_time());
 }
 
 } // namespace
@@ -57,6 +63,8 @@ void session::connect_to_backend(const session_options& options)
         .config_file = options.config_file,
         .clock = device_time_since_1970,
         .time_never_runs_back = true,
+        // The times that the game takes from it, so that one that the game refuses holds nothing back.
+        .believed_times = {since_1970(network_time::valid_after), since_1970(network_time::valid_before)},
         // A virtual clock is the only one that moves with the game.
         .steady_clock = engine::clock::is_virtual() ? device_time_since_1970 : backend::steady_time,
     };

@@ -20,6 +20,14 @@ inline std::chrono::milliseconds steady_time()
     return std::chrono::floor<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch());
 }
 
+// The times from `after` to `before`, both left out.
+struct time_range {
+    std::chrono::milliseconds after = std::chrono::milliseconds::min();
+    std::chrono::milliseconds before = std::chrono::milliseconds::max();
+
+    bool contains(std::chrono::milliseconds time) const { return after < time && time < before; }
+};
+
 // How a server is set up. With only `data_folder` given, it is private to this machine and needs nothing else.
 struct server_options {
     std::filesystem::path data_folder; // Created when missing.
@@ -27,6 +35,9 @@ struct server_options {
     clock_function clock = system_time;
     // For a device whose clock its player sets: the time answered never runs back, kept across runs in the data folder.
     bool time_never_runs_back = false;
+    // The times that its clients believe. Only these ever hold the time back: a clock once set past them, which the
+    // clients refuse, must not stop the time for good.
+    time_range believed_times;
     // Time that only moves on, whatever is done to `clock`: how long a run has gone on while that is set back.
     clock_function steady_clock = steady_time;
     bool keep_event_names = true; // For `server::analytics_event_names`; a public server would only fill its memory.

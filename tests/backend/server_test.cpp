@@ -4,9 +4,11 @@
 #include "support/server_process.h"
 
 #include <QCoreApplication>
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include <atomic>
+#include <optional>
 
 using namespace std::chrono_literals;
 
@@ -34,6 +36,23 @@ protected:
     std::optional<backend::server> server{options};
     support::api_client ada{server->url()};
 };
+
+// The years in which the game believes a server's time, both ends left out.
+constexpr backend::time_range the_games_years{946'684'800'000ms, 4'102'444'800'000ms};
+constexpr std::chrono::milliseconds in_2103 = 4'200'000'000'000ms;
+
+std::string answered_at(std::chrono::milliseconds time)
+{
+    return std::to_string(time.count());
+}
+
+int times_in(std::string_view text, std::string_view part)
+{
+    int times = 0;
+    for (auto at = text.find(part); at != std::string_view::npos; at = text.find(part, at + part.size()))
+        ++times;
+    return times;
+}
 
 } // namespace
 
@@ -121,6 +140,82 @@ TEST_F(embedded_server, whose_time_never_runs_back_still_answers_when_it_cannot_
     support::write_file(options.data_folder / "latest_time", "not a time");
     server.emplace(options);
     EXPECT_EQ(time_answered(), std::to_string(now.load().count())) << "a broken file is no floor";
+}
+
+TEST_F(embedded_server, whose_time_never_runs_back_holds_it_only_at_times_that_the_clients_believe)
+{
+    options.time_never_runs_back = true;
+    options.believed_times = the_games_years;
+    constexpr std::chrono::milliseconds in_1998 = 900'000'000'000ms;
+    const struct {
+        std::string_view name;
+        std::optional<std::chrono::milliseconds> believed_before;
+        std::chrono::milliseconds refused;
+        std::chrono::milliseconds then;
+    } cases[] = {
+        {"past 2100 after a believed time", 1'700'000'000'000ms, in_2103, 1'700'000'060'000ms},
+        {"past 2100 first", std::nullopt, in_2103, 1'700'000'000'000ms},
+        {"before 2000", std::nullopt, in_1998, in_1998 - 24h},
+    };
+    for (const auto& [name, believed_before, refused, then] : cases) {
+        for (const bool relaunched : {false, true}) {
+            SCOPED_TRACE(fmt::format("{}, {}", name, relaunched ? "relaunched" : "in one run"));
+            server.reset();
+            std::filesystem::remove(options.data_folder / "latest_time");
+            server.emplace(options);
+            if (believed_before) {
+                now = *believed_before;
+                EXPECT_EQ(time_answered(), answered_at(*believed_before));
+            }
+            now = refused;
+            EXPECT_EQ(time_answered(), answered_at(refused)) << "answered as it is, and the client takes its own clock";
+            if (relaunched)
+                server.emplace(options);
+            now = then;
+            EXPECT_EQ(time_answered(), answered_at(then));
+        }
+    }
+}
+
+TEST_F(embedded_server, whose_time_never_runs_back_takes_a_kept_time_that_the_clients_would_refuse_as_damaged)
+{
+    options.time_never_runs_back = true;
+    options.believed_times = the_games_years;
+    for (const std::string_view kept : {"4200000025827", "4102444800000", "946684800000", "-1", "not a time",
+                                        "1800000000000 and more", "18000000000000000000000"}) {
+        SCOPED_TRACE(kept);
+        server.reset();
+        support::write_file(options.data_folder / "latest_time", kept);
+        testing::internal::CaptureStderr();
+        now = in_2103;
+        server.emplace(options);
+        EXPECT_EQ(time_answered(), answered_at(in_2103)) << "a refused clock keeps nothing over what is damaged";
+        now = 1'700'000'000'000ms;
+        server.emplace(options);
+        EXPECT_EQ(time_answered(), answered_at(now));
+        server.emplace(options);
+        const std::string log = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(times_in(log, "latest_time is broken"), 1) << log;
+    }
+}
+
+TEST_F(embedded_server, whose_time_never_runs_back_holds_still_while_the_steady_clock_steps_back)
+{
+    options.time_never_runs_back = true;
+    // The clock set back alone, and a virtual one that the steady clock follows.
+    for (const std::chrono::milliseconds steady_step : {-1h, -24h}) {
+        SCOPED_TRACE(steady_step.count());
+        server.emplace(options);
+        const std::chrono::milliseconds first(std::stoll(time_answered()));
+        pass(-24h);
+        steady = steady.load() + steady_step;
+        EXPECT_EQ(time_answered(), answered_at(first));
+        live(1min);
+        EXPECT_EQ(time_answered(), answered_at(first + 1min));
+        server.emplace(options);
+        EXPECT_EQ(time_answered(), answered_at(first + 1min));
+        pass(24h);
+    }
 }
 
 TEST_F(embedded_server, keeps_users_over_a_relaunch_but_lists_only_this_runs_analytics)

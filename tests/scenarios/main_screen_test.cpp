@@ -174,6 +174,39 @@ TEST(main_screen, a_launch_on_a_clock_set_back_adds_nothing_to_the_time_away)
     });
 }
 
+TEST(main_screen, a_clock_once_set_past_2100_pays_a_later_launch_only_its_time_away)
+{
+    static constexpr double start = 1'900'000'000;
+    static constexpr double played = 60;
+    static constexpr double an_hour = 3600;
+    static constexpr double a_day = 86400;
+    static constexpr double in_2103 = 4'200'000'000;
+    support::device phone;
+    phone.options.time = start;
+    phone.play([](driver& player) {
+        hire_the_first_manager();
+        player.wait(played);
+    });
+    const double first_end = *phone.options.time;
+
+    // The game refuses a server's time past 2100 and takes the device's, but the backend must not keep it either.
+    double launches_since = 0;
+    for (const double set_to : {in_2103, start + played, start - a_day}) {
+        phone.options.time = set_to;
+        phone.play([](driver& player) { player.wait(1); });
+        launches_since += *phone.options.time - set_to;
+    }
+
+    phone.options.time = start + an_hour;
+    phone.launch([&](driver& player) {
+        const double atoms_before = nlohmann::json::parse(*player.stored())["worlds"]["worlds"][0]["lifetime_atoms"];
+        player.start();
+        const double paid_seconds =
+            (game::world().lifetime_atoms - atoms_before) / game::world().disasters[0].production_in_sec;
+        EXPECT_NEAR(paid_seconds, start + an_hour - first_end - launches_since, 10) << "not a day more";
+    });
+}
+
 TEST(main_screen, a_mollark_tells_what_it_plays_and_takes_triggers_from_its_queue)
 {
     using state = mollark_animated_controller::state;

@@ -58,7 +58,8 @@ api::api(const server_options& options)
       m_rates(options.data_folder / "rates.json")
 {
     if (options.time_never_runs_back)
-        m_time_floor.emplace(options.clock, options.steady_clock, options.data_folder / "latest_time");
+        m_time_floor.emplace(options.clock, options.steady_clock, options.believed_times,
+                             options.data_folder / "latest_time");
     // Read now, so that the operator hears of a broken file at the start.
     m_config.content();
     m_rates.content();

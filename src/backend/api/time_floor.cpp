@@ -12,50 +12,72 @@
 
 namespace backend {
 
-time_floor::time_floor(clock_function clock, clock_function steady_clock, std::filesystem::path file)
+time_floor::time_floor(clock_function clock, clock_function steady_clock, time_range believed,
+                       std::filesystem::path file)
     : m_clock(std::move(clock)),
       m_steady_clock(std::move(steady_clock)),
+      m_believed(believed),
       m_file(std::move(file)),
       m_latest(read()),
       m_steady_at_latest(m_steady_clock()),
-      m_kept(m_latest)
+      m_kept(m_latest.value_or(std::chrono::milliseconds::min()))
 {}
 
 time_floor::~time_floor()
 {
     const std::lock_guard lock(m_mutex);
-    keep(advance());
+    advance(m_clock());
+    keep();
 }
 
 std::chrono::milliseconds time_floor::now()
 {
     const std::lock_guard lock(m_mutex);
-    keep(advance());
-    return m_latest;
+    const std::chrono::milliseconds time = m_clock();
+    advance(time);
+    keep();
+    // A time that the clients refuse is still answered as it is, and they take their own clock instead.
+    return m_latest ? std::max(time, *m_latest) : time;
 }
 
-std::chrono::milliseconds time_floor::advance()
+void time_floor::advance(std::chrono::milliseconds time)
 {
     const std::chrono::milliseconds steady = m_steady_clock();
-    m_latest = std::max(m_clock(), m_latest + (steady - std::exchange(m_steady_at_latest, steady)));
-    return m_latest;
+    // Never a step back: a virtual clock set back in the middle of a run takes the steady clock with it.
+    const std::chrono::milliseconds step =
+        std::max(steady - std::exchange(m_steady_at_latest, steady), std::chrono::milliseconds::zero());
+    if (m_latest)
+        *m_latest += step;
+    if (m_believed.contains(time) && (!m_latest || time > *m_latest))
+        m_latest = time;
+    // Only where the steady clock alone has carried it past the end of the believed times.
+    if (m_latest && !m_believed.contains(*m_latest))
+        m_latest.reset();
 }
 
-std::chrono::milliseconds time_floor::read() const
+std::optional<std::chrono::milliseconds> time_floor::read() const
 {
     std::ostringstream text;
     text << std::ifstream(m_file).rdbuf();
     const std::string kept = text.str();
+    if (kept.empty())
+        return std::nullopt;
     std::chrono::milliseconds::rep time = 0;
-    if (!kept.empty() && std::from_chars(kept.data(), kept.data() + kept.size(), time).ec != std::errc())
-        log(fmt::format("{} is broken, so the time may have been set back", m_file.string()));
-    return std::chrono::milliseconds(time);
+    const char* const end = kept.data() + kept.size();
+    const auto [stop, error] = std::from_chars(kept.data(), end, time);
+    if (error == std::errc() && stop == end && m_believed.contains(std::chrono::milliseconds(time)))
+        return std::chrono::milliseconds(time);
+    log(fmt::format("{} is broken, so the time may have been set back", m_file.string()));
+    std::error_code ignored;
+    std::filesystem::remove(m_file, ignored);
+    return std::nullopt;
 }
 
-void time_floor::keep(std::chrono::milliseconds time)
+void time_floor::keep()
 {
-    if (time <= m_kept)
+    if (!m_latest || *m_latest <= m_kept)
         return;
+    const std::chrono::milliseconds time = *m_latest;
     const std::string text = std::to_string(time.count());
     QSaveFile file(QString::fromStdString(m_file));
     if (file.open(QFile::WriteOnly) && file.write(text.data(), std::ssize(text)) == std::ssize(text) && file.commit()) {

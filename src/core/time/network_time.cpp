@@ -15,8 +15,7 @@ network_time& network_time::instance()
 
 bool network_time::is_time_valid(engine::date_time time)
 {
-    using namespace std::chrono;
-    return time > sys_days(2000y / January / 1) && time < sys_days(2100y / January / 1);
+    return time > valid_after && time < valid_before;
 }
 
 engine::date_time network_time::get_time() const

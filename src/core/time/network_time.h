@@ -11,6 +11,10 @@ namespace mollarks {
 // It takes a server's time at each sync and in between moves only with the simulation's tick.
 class network_time {
 public:
+    // A server's time is believed only between these, both left out; outside them the server's clock has gone wrong.
+    static constexpr engine::date_time valid_after = std::chrono::sys_days(std::chrono::year(2000) / 1 / 1);
+    static constexpr engine::date_time valid_before = std::chrono::sys_days(std::chrono::year(2100) / 1 / 1);
+
     static network_time& instance();
     static bool is_time_valid(engine::date_time time);
 
