@@ -34,7 +34,7 @@ void session::prepare(engine::stage::display display)
 
 session::session(const session_options& options)
 {
-    claim_data_folder(options.data_folder);
+    claim_data_folder(options.data_folder, options.held_lock);
     connect_to_backend(options);
     if (options.audio)
         m_audio.emplace(*options.audio);
@@ -47,9 +47,10 @@ session::~session()
     platform::disconnect();
 }
 
-void session::claim_data_folder(const std::filesystem::path& folder)
+void session::claim_data_folder(const std::filesystem::path& folder, const folder_lock* held_lock)
 {
-    m_lock.emplace(folder);
+    if (!held_lock)
+        m_lock.emplace(folder);
     platform::set_data_folder(folder);
 }
 

@@ -23,6 +23,9 @@ struct session_options {
     engine::stage::display display = engine::stage::display::window;
     QSize size;
     std::optional<engine::audio_device::kind> audio;
+    // The data folder's lock, where the caller holds it over several sessions, as the monkey does over the launches
+    // that it forks; otherwise the session takes it.
+    const folder_lock* held_lock = nullptr;
 };
 
 // One run of the game with everything wired together: the data folder, the backend, the services and the stage.
@@ -44,7 +47,7 @@ public:
     const backend::server* embedded_backend() const { return m_backend.get(); }
 
 private:
-    void claim_data_folder(const std::filesystem::path& folder);
+    void claim_data_folder(const std::filesystem::path& folder, const folder_lock* held_lock);
     void connect_to_backend(const session_options& options);
 
     // First in, last out: nothing is written to the folder without it.

@@ -5,6 +5,7 @@
 #include "services/store/purchaser.h"
 #include "support/child_process.h"
 #include "support/device.h"
+#include "support/file_locks.h"
 #include "support/files.h"
 #include "support/shopping.h"
 
@@ -23,6 +24,7 @@ namespace mollarks {
 namespace {
 
 using playtest::driver;
+using testing::HasSubstr;
 using ending = platform::test_store::ending;
 using namespace std::chrono_literals;
 
@@ -71,17 +73,16 @@ private:
 // Another program on the same data folder, which reads its commands from a pipe as the test sends them.
 class second_copy {
 public:
-    second_copy(const std::string& program, const std::vector<std::string>& options)
+    second_copy(const std::string& program, const std::vector<std::string>& options,
+                const std::vector<std::string>& environment = {})
     {
         ::mkfifo(commands_path().c_str(), S_IRUSR | S_IWUSR);
         // Read and write, so that opening it waits for no reader and writing to it outlives one.
         m_commands = ::open(commands_path().c_str(), O_RDWR | O_CLOEXEC);
-        std::vector<std::string> command{"env",
-                                         "QT_QPA_PLATFORM=offscreen",
-                                         "sh",
-                                         "-c",
-                                         R"(exec "$0" "$@" <")" + commands_path().string() + '"',
-                                         support::program_path(program)};
+        std::vector<std::string> command{"env", "QT_QPA_PLATFORM=offscreen"};
+        command.insert(command.end(), environment.begin(), environment.end());
+        command.insert(command.end(), {"sh", "-c", R"(exec "$0" "$@" <")" + commands_path().string() + '"',
+                                       support::program_path(program)});
         command.insert(command.end(), options.begin(), options.end());
         m_process.emplace(command);
     }
@@ -116,6 +117,13 @@ public:
              m_process->is_running() && std::chrono::steady_clock::now() < until;)
             std::this_thread::sleep_for(50ms);
         m_process->signal(SIGTERM);
+        m_process->wait();
+    }
+
+    // Ends it on the spot, letting go of nothing.
+    void kill()
+    {
+        m_process->signal(SIGKILL);
         m_process->wait();
     }
 
@@ -192,6 +200,49 @@ TEST(data_folder, a_second_copy_is_refused_on_a_full_disk_and_the_first_keeps_wh
             EXPECT_EQ(stored_coins(player), largest_pile);
             EXPECT_EQ(game::common().purchases, std::vector{largest_pile_price});
         });
+    }
+}
+
+TEST(data_folder, is_played_where_it_locks_only_through_a_written_file_or_not_at_all_and_a_second_copy_is_refused)
+{
+    using support::file_locks;
+    for (const file_locks kind : {file_locks::local, file_locks::writable_only, file_locks::none}) {
+        SCOPED_TRACE(support::name_of(kind));
+        // Full from the first start on, where it can be mounted: the lock must need no room once it was taken there.
+        const small_disk disk;
+        const auto data = disk.path() / "data";
+        const std::vector<std::string> arguments{"--data-dir", data.string()};
+        const auto environment = support::environment_with(kind);
+
+        second_copy first("playtest", arguments, environment);
+        first.send("start\n");
+        EXPECT_FALSE(first.was_refused()) << first.output();
+        EXPECT_THAT(first.output(), HasSubstr(R"({"ok":true)"));
+        if (disk.is_mounted())
+            disk.fill();
+
+        for (const char* program : {"playtest", "mollarks"}) {
+            second_copy second(program, arguments, environment);
+            second.send("start\n");
+            EXPECT_TRUE(second.was_refused()) << program << ": " << second.output();
+            EXPECT_THAT(second.output(), HasSubstr("Mollarks is already running with the data in " + data.string()));
+        }
+        const std::string said = first.output();
+        first.kill();
+
+        second_copy relaunch("playtest", arguments, environment);
+        relaunch.send("start\nquit\n");
+        EXPECT_FALSE(relaunch.was_refused()) << "a lock dies with its process: " << relaunch.output();
+        EXPECT_THAT(relaunch.output(), HasSubstr(R"({"ok":true)"));
+        relaunch.end();
+
+        const auto lines_saying = [&](std::string_view words) {
+            std::size_t count = 0;
+            for (auto at = said.find(words); at != std::string::npos; at = said.find(words, at + 1))
+                ++count;
+            return count;
+        };
+        EXPECT_EQ(lines_saying("cannot be locked"), kind == file_locks::none ? 1 : 0) << said;
     }
 }
 

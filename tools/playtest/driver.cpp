@@ -103,6 +103,7 @@ driver::driver(const options& chosen)
         .display = engine::stage::display::none,
         .size = {chosen.width, chosen.height},
         .audio = chosen.listen ? std::optional(engine::audio_device::kind::loopback) : std::nullopt,
+        .held_lock = chosen.held_lock,
     });
     network(true);
     if (!chosen.settings.empty())

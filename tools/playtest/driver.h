@@ -14,8 +14,9 @@
 class QGuiApplication;
 
 namespace mollarks {
+class folder_lock;
 class session;
-}
+} // namespace mollarks
 
 namespace playtest {
 
@@ -33,6 +34,8 @@ struct options {
     std::filesystem::path resources;
     bool developer = false;
     bool listen = false; // mixes the sound, for `loudness`
+    // Held by whoever launches the game again and again on the same data; the game takes it otherwise.
+    const mollarks::folder_lock* held_lock = nullptr;
 };
 
 // Plays the real game without a display, on a virtual clock. There can be one in a process.

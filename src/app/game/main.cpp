@@ -1,3 +1,4 @@
+#include "app/game/refusal_window.h"
 #include "app/session.h"
 #include "core/application.h"
 #include "engine/qt/desktop_loop.h"
@@ -75,6 +76,7 @@ int main(int argc, char** argv)
         return engine::desktop_loop(game.stage()).run();
     } catch (const std::exception& failure) {
         fmt::print(stderr, "{}\n", failure.what());
+        mollarks::refusal_window(failure.what()).run();
         return EXIT_FAILURE;
     }
 }

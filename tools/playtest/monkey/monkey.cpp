@@ -110,12 +110,6 @@ std::string run_apart(const std::function<bool()>& body)
     return status == 0 ? "" : "a check failed";
 }
 
-// Said once, before the monkey writes its switches there, rather than as a launch that fails.
-void refuse_a_folder_in_use(const std::filesystem::path& folder)
-{
-    const mollarks::folder_lock free_to_use(folder);
-}
-
 void prepare_device(options& device, origin from)
 {
     if (!device.seed)
@@ -135,7 +129,11 @@ void prepare_device(options& device, origin from)
 report run(options device, origin from, int actions)
 {
     engine::log::set_quiet(!std::getenv("MOLLARKS_LOG"));
-    refuse_a_folder_in_use(device.data_dir);
+    // Taken before the monkey writes its switches there, so that a folder in use is refused once rather than as a
+    // launch that fails, and held over all the launches: each forked one plays under this lock, and no other copy can
+    // slip in between them.
+    const mollarks::folder_lock folder_in_use(device.data_dir);
+    device.held_lock = &folder_in_use;
     prepare_device(device, from);
     const std::string how_to_repeat = fmt::format("--seed {} --time {}", *device.seed, *device.time);
     const auto notes = journal::make_shared_with_children();
