@@ -19,8 +19,8 @@ struct common_save_data {
     };
 
     // The operator's grants whose coins this record holds: those to `user_id` up to the mark `paid_through`. It travels
-    // with the coins, into the cloud copy and back. A record from before it did reads as `unknown`, and then the
-    // device's own mark stands in.
+    // with the coins, into the cloud copy and back. A record from before it was kept here reads as `unknown`, and the
+    // device's own mark then stands in.
     struct server_reward_mark {
         static constexpr std::int64_t unknown = -1;
 

@@ -27,8 +27,8 @@ struct reward_entry_t {
     std::optional<std::int64_t> granted;
 };
 
-// This device's own mark for each user, by which a record from before the record held the mark is paid. It is kept up
-// still, for such records and for older versions of the game.
+// This device's own mark for each user. It pays a record from before records held the mark, and is kept up still for
+// such records and for older versions of the game.
 std::string paid_mark_key(const std::string& user_id)
 {
     return "mollarks_server_reward_paid_through_" + user_id;
