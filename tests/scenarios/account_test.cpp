@@ -1,3 +1,4 @@
+#include "backend/storage/database.h"
 #include "common/localization/localization.h"
 #include "common/routines/coroutines.h"
 #include "core/game.h"
@@ -155,6 +156,23 @@ protected:
     {
         auto client = owner();
         ASSERT_EQ(client.send("PUT", client.document_path(), document.dump()).status, 200);
+    }
+
+    // The server's database refuses to collect what waits, as a failing disk would, and still takes grants.
+    void refuse_collecting_rewards() const
+    {
+        const std::vector<std::string> sqlite{
+            "CREATE TRIGGER refuse_collection BEFORE UPDATE ON rewards WHEN NEW.granted = OLD.granted"
+            " BEGIN SELECT RAISE(ABORT, 'the disk is failing'); END"};
+        const std::vector<std::string> postgres{
+            "CREATE FUNCTION refuse_collection() RETURNS trigger LANGUAGE plpgsql"
+            " AS $$ BEGIN RAISE EXCEPTION 'the disk is failing'; END $$",
+            "CREATE TRIGGER refuse_collection BEFORE UPDATE ON rewards FOR EACH ROW"
+            " WHEN (NEW.granted = OLD.granted) EXECUTE FUNCTION refuse_collection()"};
+        backend::database(m_server.data_folder(), m_server.database_url()).transact([&](backend::sql_connection& data) {
+            for (const std::string& statement : m_server.database_url().empty() ? sqlite : postgres)
+                data.execute(statement);
+        });
     }
 
     support::server_process m_server;
@@ -658,6 +676,67 @@ TEST_F(account, the_chooser_forgets_its_last_opening)
         EXPECT_EQ(player.text("m_cloud_data_need_update_desc"), "");
         EXPECT_TRUE(player.shows("m_use_cloud_button"));
     });
+}
+
+TEST_F(account, a_grant_is_paid_once_into_each_record_wherever_the_record_goes)
+{
+    constexpr int cool_down = 5;
+    m_phone.remote_settings["check_for_rewards"] = true;
+    m_phone.remote_settings["cloud_save_cooldown_s"] = cool_down;
+    serve_settings();
+    support::device laptop;
+    laptop.options.server = m_server.url();
+
+    const auto take_cloud_copy = [](support::device& device) {
+        device.play([](driver& player) {
+            sign_in(player);
+            player.press("m_use_cloud_button");
+            player.tap("restart_app_required_popup/m_ok_button");
+        });
+    };
+    const auto expect_coins = [](support::device& device, std::int64_t coins) {
+        device.play([&](driver& player) {
+            player.wait(1);
+            EXPECT_EQ(game::common().crystals, coins);
+        });
+    };
+
+    m_phone.play([](driver& player) {
+        game::common().crystals = 1'000;
+        game::save();
+        sign_up(player);
+    });
+    const std::string id = owner().user_id;
+    ASSERT_TRUE(m_server.grant(id, 100));
+    refuse_collecting_rewards();
+
+    // The phone pays, its delete fails, and its record goes to the cloud.
+    m_phone.play([](driver& player) {
+        player.wait(cool_down * 6);
+        EXPECT_EQ(game::common().crystals, 1'100);
+    });
+    EXPECT_EQ(cloud_copy()["meta_data"]["golden_coins"], 1'100);
+
+    // The tablet takes that copy: the grant is in it already.
+    take_cloud_copy(m_tablet);
+    expect_coins(m_tablet, 1'100);
+    ASSERT_TRUE(m_server.grant(id, 50));
+    expect_coins(m_tablet, 1'150);
+
+    // The laptop puts its own record, which holds neither grant, in the cloud, and the tablet is signed out.
+    laptop.play([](driver& player) {
+        game::common().crystals = 300;
+        game::save();
+        sign_in(player);
+        player.press("m_use_local_button");
+        player.press("m_use_button");
+    });
+    EXPECT_EQ(cloud_copy()["meta_data"]["golden_coins"], 300);
+    reset_password_elsewhere();
+
+    // Taken back onto the tablet, which has paid both grants into its own record, that copy is paid both.
+    take_cloud_copy(m_tablet);
+    expect_coins(m_tablet, 450);
 }
 
 TEST(fence, swallows_taps_for_as_long_as_it_lives)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace mollarks {
@@ -15,6 +16,16 @@ struct common_save_data {
         std::int64_t day = 0;
         std::int64_t type = 0; // as `free_reward_type`
         std::int64_t day_rewarded = 0;
+    };
+
+    // The operator's grants whose coins this record holds: those to `user_id` up to the mark `paid_through`. It travels
+    // with the coins, into the cloud copy and back. A record from before it was kept here reads as `unknown`, and the
+    // device's own mark then stands in.
+    struct server_reward_mark {
+        static constexpr std::int64_t unknown = -1;
+
+        std::string user_id;
+        std::int64_t paid_through = unknown;
     };
 
     bool is_world_unlocked(int index) const;
@@ -75,6 +86,8 @@ struct common_save_data {
     bool w0_fnsh = false;
     bool w1_fnsh = false;
     bool w2_fnsh = false;
+
+    server_reward_mark server_reward;
 };
 
 } // namespace mollarks

@@ -75,6 +75,15 @@ inline constexpr auto fields<common_save_data::free_reward> = [] {
 }();
 
 template <>
+inline constexpr auto fields<common_save_data::server_reward_mark> = [] {
+    using record = common_save_data::server_reward_mark;
+    return std::tuple{
+        FIELD(user_id),
+        FIELD(paid_through),
+    };
+}();
+
+template <>
 inline constexpr auto fields<common_save_data> = [] {
     using record = common_save_data;
     return std::tuple{
@@ -124,6 +133,7 @@ inline constexpr auto fields<common_save_data> = [] {
         FIELD(w0_fnsh),
         FIELD(w1_fnsh),
         FIELD(w2_fnsh),
+        FIELD(server_reward),
     };
 }();
 

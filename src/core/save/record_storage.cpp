@@ -97,6 +97,8 @@ void read_open_transactions(save_data& record)
 save_data start_new_record()
 {
     save_data record;
+    // A new game holds no grant; older parts, read below, are from before the record kept that.
+    record.common.server_reward.paid_through = 0;
     read_older_part(older_system_key, record.system);
     read_older_part(older_common_key, record.common);
     if (world_save_data world; read_older_part(older_world_key, world))

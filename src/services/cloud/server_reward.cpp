@@ -27,18 +27,29 @@ struct reward_entry_t {
     std::optional<std::int64_t> granted;
 };
 
-// Beside the record, so that the record keeps its form, and for each user, since the marks are theirs.
+// This device's own mark for each user. It pays a record from before records held the mark, and is kept up still for
+// such records and for older versions of the game.
 std::string paid_mark_key(const std::string& user_id)
 {
     return "mollarks_server_reward_paid_through_" + user_id;
 }
 
-std::int64_t paid_mark(const std::string& user_id)
+std::int64_t device_mark(const std::string& user_id)
 {
     const std::string text = platform::settings_store::instance().get_string(paid_mark_key(user_id));
     std::int64_t mark = 0;
     std::from_chars(text.data(), text.data() + text.size(), mark);
     return mark;
+}
+
+// The mark goes with the coins, so that a record taken from the cloud or from another device is paid only what it
+// lacks. A record holds none of another user's grants.
+std::int64_t paid_mark(const std::string& user_id)
+{
+    const common_save_data::server_reward_mark& mark = game::common().server_reward;
+    if (mark.paid_through < 0)
+        return device_mark(user_id);
+    return mark.user_id == user_id ? mark.paid_through : 0;
 }
 
 std::optional<std::int64_t> whole_number_in(const nlohmann::json& entry, const char* field)
@@ -71,8 +82,8 @@ std::int64_t unpaid_coins(const reward_entry_t& reward, std::int64_t paid_throug
     return *reward.granted <= paid_through ? 0 : std::min(reward.mind_crystals, *reward.granted - paid_through);
 }
 
-// The coins and the new mark reach the disk together, or neither does: unstored coins are taken back, and the grant
-// then waits for the next launch.
+// The coins and the new mark, in the record and beside it, reach the disk together, or none does: unstored coins are
+// taken back, and the grant then waits for the next launch.
 bool pay(const std::string& user_id, const reward_entry_t& reward)
 {
     const std::int64_t coins = unpaid_coins(reward, paid_mark(user_id));
@@ -84,12 +95,17 @@ bool pay(const std::string& user_id, const reward_entry_t& reward)
 
     if (coins == 0)
         return true; // paid before, and only to be removed now
-    platform::settings_store::changes mark;
-    if (reward.granted)
-        mark[paid_mark_key(user_id)] = std::to_string(*reward.granted);
-    game::common().crystals += coins;
-    if (!application::instance().saving_allowed || !record_storage::store(game::record(), mark)) {
-        game::common().crystals -= coins;
+    common_save_data& common = game::common();
+    const common_save_data::server_reward_mark earlier = common.server_reward;
+    platform::settings_store::changes beside;
+    if (reward.granted) {
+        common.server_reward = {.user_id = user_id, .paid_through = *reward.granted};
+        beside[paid_mark_key(user_id)] = std::to_string(*reward.granted);
+    }
+    common.crystals += coins;
+    if (!application::instance().saving_allowed || !record_storage::store(game::record(), beside)) {
+        common.crystals -= coins;
+        common.server_reward = earlier;
         return false;
     }
     debug::error(fmt::format("reward.mind_crystals:{}", coins));

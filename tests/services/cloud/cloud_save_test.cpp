@@ -183,6 +183,52 @@ TEST_F(cloud_save, a_server_reward_pays_only_what_was_granted_after_the_mark_it_
     }
 }
 
+TEST_F(cloud_save, a_server_reward_pays_a_record_after_the_mark_that_came_with_it)
+{
+    using mark_t = common_save_data::server_reward_mark;
+    const struct {
+        const char* record; // the common part, as stored
+        const char* device_mark;
+        std::int64_t paid;
+    } cases[] = {
+        // From before the record held the mark: the device's own stands in.
+        {"{}", "100", 50},
+        {"{}", "150", 0},
+        {"{}", nullptr, 150},
+        // Wherever the record has been, its own mark holds.
+        {R"({"server_reward": {"user_id": "ada", "paid_through": 100}})", nullptr, 50},
+        {R"({"server_reward": {"user_id": "ada", "paid_through": 100}})", "150", 50},
+        {R"({"server_reward": {"user_id": "ada", "paid_through": 150}})", "100", 0},
+        // Another player's record, or a new game, holds none of this player's grants.
+        {R"({"server_reward": {"user_id": "bob", "paid_through": 150}})", "150", 150},
+        {R"({"server_reward": {"user_id": "", "paid_through": 0}})", "150", 150},
+    };
+    const std::string device_key = "mollarks_server_reward_paid_through_ada";
+    for (const auto& [common, device_mark, paid] : cases) {
+        SCOPED_TRACE(fmt::format("{} beside {}", common, device_mark ? device_mark : "nothing"));
+        game::record() = save_data_json_serializer::deserialize(fmt::format(R"({{"common": {}}})", common));
+        const mark_t earlier = game::common().server_reward;
+        ASSERT_TRUE(record_storage::store(game::record()));
+        if (device_mark)
+            platform::settings_store::instance().set_string(device_key, device_mark);
+        else
+            platform::settings_store::instance().delete_key(device_key);
+        support::scripted_server server;
+        server.answer(200, R"({"mind_crystals": 150, "granted": 150})");
+        platform::connect(server.url());
+
+        finish(server_reward::check_for_rewards("ada"));
+        play(0.1);
+        const save_data stored = record_storage::load();
+        EXPECT_EQ(stored.common.crystals, paid);
+        const mark_t expected = paid ? mark_t{"ada", 150} : earlier;
+        EXPECT_EQ(stored.common.server_reward.user_id, expected.user_id);
+        EXPECT_EQ(stored.common.server_reward.paid_through, expected.paid_through);
+        if (paid)
+            EXPECT_EQ(platform::settings_store::instance().get_string(device_key), "150");
+    }
+}
+
 TEST_F(cloud_save, a_server_reward_pays_what_the_node_holds_when_it_is_read_again)
 {
     // Answers each read with the next of its texts; none is a node without a value.
