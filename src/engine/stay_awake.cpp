@@ -1,6 +1,7 @@
 #include "engine/stay_awake.h"
 
 #include "engine/clock.h"
+#include "engine/qt/bus_link.h"
 
 #include <QCoreApplication>
 #include <QDBusConnection>
@@ -9,23 +10,20 @@
 namespace engine {
 
 // The request has a connection of its own, named after the reason. It ends with that connection, also in a crash.
-stay_awake::stay_awake(std::string reason) : m_reason(std::move(reason))
+stay_awake::stay_awake(std::string reason)
 {
     if (clock::is_virtual() || qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
         return;
 
-    const QString name = QString::fromStdString(m_reason);
+    const QString name = QString::fromStdString(reason);
     const QString service = "org.freedesktop.ScreenSaver";
     auto request = QDBusMessage::createMethodCall(service, "/org/freedesktop/ScreenSaver", service, "Inhibit");
     request << QCoreApplication::applicationName() << name;
-    QDBusConnection::connectToBus(QDBusConnection::SessionBus, name).send(request);
-    m_asked = true;
+    m_link = std::make_unique<bus_link>(bus_link::bus::session, name,
+                                        [request](const QDBusConnection& bus) { bus.send(request); });
 }
 
-stay_awake::~stay_awake()
-{
-    if (m_asked)
-        QDBusConnection::disconnectFromBus(QString::fromStdString(m_reason));
-}
+// The link closes the connection.
+stay_awake::~stay_awake() = default;
 
 } // namespace engine

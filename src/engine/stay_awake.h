@@ -1,10 +1,14 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 namespace engine {
 
-// Asks the desktop not to blank or lock the screen while it lives. A desktop without a session bus is not asked.
+class bus_link;
+
+// Asks the desktop not to blank or lock the screen while it lives. A desktop without a session bus is not asked, and
+// one whose bus is slow to answer is asked when it answers, without holding up a frame meanwhile.
 class stay_awake {
 public:
     explicit stay_awake(std::string reason);
@@ -13,8 +17,7 @@ public:
     ~stay_awake();
 
 private:
-    std::string m_reason;
-    bool m_asked = false;
+    std::unique_ptr<bus_link> m_link;
 };
 
 } // namespace engine

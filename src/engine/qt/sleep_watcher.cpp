@@ -1,6 +1,9 @@
 #include "engine/qt/sleep_watcher.h"
 
+#include "engine/qt/bus_link.h"
+
 #include <QCoreApplication>
+#include <QDBusConnection>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
 #include <QDBusUnixFileDescriptor>
@@ -16,17 +19,27 @@ const QString login_manager = "org.freedesktop.login1.Manager";
 
 } // namespace
 
-sleep_watcher::sleep_watcher() : m_bus(QDBusConnection::systemBus())
+sleep_watcher::sleep_watcher()
 {
-    if (!m_bus.isConnected())
-        return;
-    m_bus.connect(login_service, login_object, login_manager, "PrepareForSleep", this, SLOT(prepare_for_sleep(bool)));
-    hold_sleep_back();
+    // On the link's thread, which ends before this object.
+    const auto listen = [this](const QDBusConnection& bus) {
+        QDBusConnection(bus).connect(login_service, login_object, login_manager, "PrepareForSleep", this,
+                                     SLOT(prepare_for_sleep(bool)));
+        QMetaObject::invokeMethod(
+            this,
+            [this, bus] {
+                m_bus = std::make_unique<QDBusConnection>(bus);
+                hold_sleep_back();
+            },
+            Qt::QueuedConnection);
+    };
+    m_link = std::make_unique<bus_link>(bus_link::bus::system, "sleep watcher", listen);
 }
 
 sleep_watcher::~sleep_watcher()
 {
     let_sleep();
+    m_link.reset();
 }
 
 void sleep_watcher::let_sleep()
@@ -51,14 +64,14 @@ void sleep_watcher::prepare_for_sleep(bool going)
 // Asked without waiting, so that a slow or absent login manager never holds up a frame.
 void sleep_watcher::hold_sleep_back()
 {
-    if (m_hold >= 0 || m_asking)
+    if (!m_bus || m_hold >= 0 || m_asking)
         return;
 
     m_asking = true;
     auto request = QDBusMessage::createMethodCall(login_service, login_object, login_manager, "Inhibit");
     request << "sleep" << QCoreApplication::applicationName() << "The game is stored before the machine sleeps."
             << "delay";
-    auto* answer = new QDBusPendingCallWatcher(m_bus.asyncCall(request), this);
+    auto* answer = new QDBusPendingCallWatcher(m_bus->asyncCall(request), this);
     connect(answer, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher* call) {
         call->deleteLater();
         m_asking = false;

@@ -1,13 +1,19 @@
 #pragma once
 
-#include <QDBusConnection>
 #include <QObject>
+
+#include <memory>
+
+class QDBusConnection;
 
 namespace engine {
 
+class bus_link;
+
 // Hears from the login manager that the machine is about to sleep, and holds the sleep back, for the few seconds that
 // the manager allows, until the game has stored its record. Without a system bus or a login manager it hears nothing,
-// and a sleep is only noticed after it.
+// and a sleep is only noticed after it. The bus is reached on a thread of its own, so that one that is slow to answer,
+// or never answers, holds up neither a frame nor the end of the program; it is heard from whenever it answers.
 class sleep_watcher : public QObject {
     Q_OBJECT
 
@@ -28,7 +34,8 @@ private:
     Q_SLOT void prepare_for_sleep(bool going);
     void hold_sleep_back();
 
-    QDBusConnection m_bus;
+    std::unique_ptr<QDBusConnection> m_bus; // once the bus has answered
+    std::unique_ptr<bus_link> m_link;
     int m_hold = -1; // while it is open, the machine waits
     bool m_asking = false;
     bool m_going_to_sleep = false;

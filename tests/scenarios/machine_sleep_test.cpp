@@ -1,6 +1,8 @@
 #include "core/game.h"
 #include "core/save/save_data_json_serializer.h"
+#include "engine/scope_exit.h"
 #include "platform/settings_store.h"
+#include "support/buses.h"
 #include "support/child_process.h"
 #include "support/device.h"
 #include "support/files.h"
@@ -25,7 +27,10 @@ namespace {
 
 using namespace std::chrono_literals;
 using support::child_process;
-using support::temporary_folder;
+using support::mute_bus;
+using support::private_bus;
+using support::pump_for;
+using support::pump_until;
 
 const QString login_service = "org.freedesktop.login1";
 const QString login_object = "/org/freedesktop/login1";
@@ -33,63 +38,10 @@ const QString login_manager = "org.freedesktop.login1.Manager";
 
 constexpr double longest_boot_seconds = 60;
 constexpr double longest_answer_seconds = 5;
+constexpr double longest_exit_seconds = 15;
 // The window counts a gap of over five seconds between frames as a sleep of the machine.
 constexpr auto time_asleep = 7s;
 constexpr double seconds_of_play = 2;
-
-bool is_on_path(const std::string& program)
-{
-    std::istringstream folders(std::getenv("PATH") ? std::getenv("PATH") : "");
-    for (std::string folder; std::getline(folders, folder, ':');) {
-        if (access((std::filesystem::path(folder) / program).c_str(), X_OK) == 0)
-            return true;
-    }
-    return false;
-}
-
-// Runs Qt's events until the condition holds. False when it does not within the time.
-bool pump_until(const std::function<bool()>& condition, double seconds)
-{
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-    while (!condition()) {
-        if (std::chrono::steady_clock::now() > deadline)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        std::this_thread::sleep_for(10ms);
-    }
-    return true;
-}
-
-void pump_for(double seconds)
-{
-    pump_until([] { return false; }, seconds);
-}
-
-// A bus of the test's own, in the place of the machine's system bus.
-class private_bus {
-public:
-    private_bus()
-    {
-        support::write_file(m_folder.path() / "bus.conf",
-                            "<busconfig><listen>unix:path=" + (m_folder.path() / "socket").string() +
-                                "</listen><auth>EXTERNAL</auth><policy context=\"default\"><allow user=\"*\"/>"
-                                "<allow own=\"*\"/><allow send_destination=\"*\"/><allow receive_sender=\"*\"/>"
-                                "</policy></busconfig>");
-        m_daemon.emplace(std::vector<std::string>{"dbus-daemon", "--nofork", "--nopidfile",
-                                                  "--config-file=" + (m_folder.path() / "bus.conf").string()});
-        m_is_up =
-            pump_until([this] { return std::filesystem::exists(m_folder.path() / "socket"); }, longest_answer_seconds);
-    }
-
-    bool is_up() const { return m_is_up; }
-
-    std::string address() const { return "unix:path=" + (m_folder.path() / "socket").string(); }
-
-private:
-    temporary_folder m_folder;
-    std::optional<child_process> m_daemon;
-    bool m_is_up = false;
-};
 
 // The login manager as far as the game knows it: it hands out sleep inhibitors and announces sleeps. Each inhibitor is
 // a pipe, so that the test sees the game close its end.
@@ -168,6 +120,15 @@ public:
 
     bool is_playable() { return m_program.output().find("Main screen: playable") != std::string::npos; }
 
+    // Told to end, as by the desktop. Its exit code, or nothing when it has not ended in time.
+    std::optional<int> end()
+    {
+        m_program.signal(SIGTERM);
+        if (!pump_until([this] { return !m_program.is_running(); }, longest_exit_seconds))
+            return std::nullopt;
+        return m_program.wait();
+    }
+
     child_process& program() { return m_program; }
 
     std::string log() const { return m_program.output(); }
@@ -230,7 +191,7 @@ class machine_sleep : public testing::Test {
 protected:
     void SetUp() override
     {
-        if (!is_on_path("dbus-daemon"))
+        if (!support::is_on_path("dbus-daemon"))
             GTEST_SKIP() << "needs dbus-daemon";
         data = played_device(phone);
         // Only after the device has played, since each launch of it makes an application of its own.
@@ -280,8 +241,7 @@ TEST_F(machine_sleep, stores_the_record_before_the_machine_sleeps_and_pays_the_s
 
     pump_for(seconds_of_play);
     EXPECT_FALSE(login.is_released(1));
-    game.program().signal(SIGTERM);
-    EXPECT_EQ(game.program().wait(), 0);
+    EXPECT_EQ(game.end(), 0);
     const mollarks::world_save_data closed = stored_world(data);
     const auto time_played = static_cast<double>(closed.lost_focus_time - asleep.lost_focus_time);
     EXPECT_GE(time_played, std::chrono::seconds(time_asleep).count()) << "the game never came back";
@@ -291,14 +251,39 @@ TEST_F(machine_sleep, stores_the_record_before_the_machine_sleeps_and_pays_the_s
     EXPECT_THAT(game.log(), testing::Not(testing::HasSubstr("[problem]")));
 }
 
+// As long as the bus has not answered, the game plays as without one; once it answers, the game holds back the sleep.
+TEST_F(machine_sleep, a_bus_that_answers_late_holds_up_nothing_and_is_heard_when_it_answers)
+{
+    login_manager_stand_in login(bus->address());
+    bus->pause();
+    const engine::scope_exit resume([this] { bus->resume(); });
+    window_game game(data, bus->address());
+    ASSERT_TRUE(pump_until([&] { return game.is_playable(); }, longest_boot_seconds)) << game.log();
+    pump_for(seconds_of_play);
+
+    bus->resume();
+    ASSERT_TRUE(pump_until([&] { return !login.inhibitors.empty(); }, longest_answer_seconds))
+        << "the game holds back no sleep";
+    EXPECT_FALSE(login.is_released(0));
+    disk_watch disk(data);
+    login.announce_sleep(true);
+    ASSERT_TRUE(login.wait_for_release(0, longest_answer_seconds)) << "the game did not hear of the sleep";
+    EXPECT_TRUE(disk.has_stored());
+
+    EXPECT_EQ(game.end(), 0);
+    EXPECT_THAT(game.log(), testing::Not(testing::HasSubstr("[problem]")));
+}
+
 TEST_F(machine_sleep, without_a_login_manager_the_game_plays_on_and_says_nothing_of_it)
 {
+    const mute_bus mute;
     const struct {
         const char* name;
         std::string system_bus;
     } cases[] = {
         {"a bus without a login manager", bus->address()},
         {"no bus", "unix:path=" + (data / "no bus").string()},
+        {"a bus that never answers", mute.address()},
     };
     for (const auto& [name, system_bus] : cases) {
         SCOPED_TRACE(name);
@@ -306,11 +291,11 @@ TEST_F(machine_sleep, without_a_login_manager_the_game_plays_on_and_says_nothing
         window_game game(data, system_bus);
         ASSERT_TRUE(pump_until([&] { return game.is_playable(); }, longest_boot_seconds)) << game.log();
         pump_for(seconds_of_play);
-        game.program().signal(SIGTERM);
-        EXPECT_EQ(game.program().wait(), 0);
+        EXPECT_EQ(game.end(), 0);
         EXPECT_GT(stored_world(data).lost_focus_time, last_absence);
         EXPECT_THAT(game.log(), testing::Not(testing::ContainsRegex("[Dd]-?[Bb]us|login1|\\[problem\\]")));
     }
+    EXPECT_GT(mute.callers(), 0) << "the game never called at the bus that does not answer";
 }
 
 } // namespace
