@@ -1,11 +1,11 @@
 #include "engine/stay_awake.h"
 #include "support/buses.h"
+#include "support/service_stand_in.h"
 
 #include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
-#include <QDBusVirtualObject>
 #include <gmock/gmock.h>
 
 #include <cstdio>
@@ -24,7 +24,7 @@ constexpr double longest_answer_seconds = 5;
 constexpr auto longest_step = 3s;
 
 // The desktop's screen saver as far as the game knows it: it notes who asks to keep the screen on.
-class screen_saver_stand_in : public QDBusVirtualObject {
+class screen_saver_stand_in : public support::service_stand_in {
 public:
     struct request {
         QString caller;
@@ -32,39 +32,20 @@ public:
     };
 
     explicit screen_saver_stand_in(const std::string& address)
-        : m_bus(QDBusConnection::connectToBus(QString::fromStdString(address), "screen saver"))
-    {
-        EXPECT_TRUE(m_bus.registerService(screen_saver)) << m_bus.lastError().message().toStdString();
-        EXPECT_TRUE(m_bus.registerVirtualObject(screen_saver_object, this));
-    }
-
-    ~screen_saver_stand_in() override
-    {
-        m_bus.unregisterObject(screen_saver_object);
-        QDBusConnection::disconnectFromBus("screen saver");
-    }
+        : service_stand_in(address, "screen saver", {screen_saver, screen_saver_object, screen_saver, "Inhibit"})
+    {}
 
     // The screen stays on while the caller's connection lasts.
-    bool is_connected(const QString& caller) const { return m_bus.interface()->isServiceRegistered(caller); }
-
-    QString introspect(const QString&) const override { return {}; }
-
-    bool handleMessage(const QDBusMessage& message, const QDBusConnection& connection) override
-    {
-        if (message.interface() != screen_saver || message.member() != "Inhibit")
-            return false;
-        QStringList arguments;
-        for (const QVariant& argument : message.arguments())
-            arguments << argument.toString();
-        requests.push_back({message.service(), arguments});
-        connection.send(message.createReply(QVariant::fromValue(static_cast<uint>(requests.size()))));
-        return true;
-    }
+    bool is_connected(const QString& caller) const { return bus().interface()->isServiceRegistered(caller); }
 
     std::vector<request> requests;
 
-private:
-    QDBusConnection m_bus;
+protected:
+    QDBusMessage answer(const QDBusMessage& call) override
+    {
+        requests.push_back({call.service(), arguments_of(call)});
+        return call.createReply(QVariant::fromValue(static_cast<uint>(requests.size())));
+    }
 };
 
 // A step that waits for a bus that never answers would keep Qt's bus thread, and so the end of the test's process,

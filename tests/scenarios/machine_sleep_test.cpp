@@ -6,12 +6,12 @@
 #include "support/child_process.h"
 #include "support/device.h"
 #include "support/files.h"
+#include "support/service_stand_in.h"
 
 #include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusUnixFileDescriptor>
-#include <QDBusVirtualObject>
 #include <gmock/gmock.h>
 
 #include <fcntl.h>
@@ -45,7 +45,7 @@ constexpr double seconds_of_play = 2;
 
 // The login manager as far as the game knows it: it hands out sleep inhibitors and announces sleeps. Each inhibitor is
 // a pipe, so that the test sees the game close its end.
-class login_manager_stand_in : public QDBusVirtualObject {
+class login_manager_stand_in : public support::service_stand_in {
 public:
     struct inhibitor {
         QStringList arguments;
@@ -53,16 +53,11 @@ public:
     };
 
     explicit login_manager_stand_in(const std::string& address)
-        : m_bus(QDBusConnection::connectToBus(QString::fromStdString(address), "login manager"))
-    {
-        EXPECT_TRUE(m_bus.registerService(login_service)) << m_bus.lastError().message().toStdString();
-        EXPECT_TRUE(m_bus.registerVirtualObject(login_object, this));
-    }
+        : service_stand_in(address, "login manager", {login_service, login_object, login_manager, "Inhibit"})
+    {}
 
     ~login_manager_stand_in() override
     {
-        m_bus.unregisterObject(login_object);
-        QDBusConnection::disconnectFromBus("login manager");
         for (const inhibitor& held : inhibitors)
             close(held.read_end);
     }
@@ -71,7 +66,7 @@ public:
     {
         QDBusMessage announcement = QDBusMessage::createSignal(login_object, login_manager, "PrepareForSleep");
         announcement << going;
-        m_bus.send(announcement);
+        bus().send(announcement);
     }
 
     // The game has closed it, or ended.
@@ -87,27 +82,18 @@ public:
         return pump_until([&] { return is_released(index, 10ms); }, seconds);
     }
 
-    QString introspect(const QString&) const override { return {}; }
-
-    bool handleMessage(const QDBusMessage& message, const QDBusConnection& connection) override
-    {
-        if (message.interface() != login_manager || message.member() != "Inhibit")
-            return false;
-        int ends[2];
-        EXPECT_EQ(pipe2(ends, O_CLOEXEC), 0);
-        QStringList arguments;
-        for (const QVariant& argument : message.arguments())
-            arguments << argument.toString();
-        inhibitors.push_back({arguments, ends[0]});
-        connection.send(message.createReply(QVariant::fromValue(QDBusUnixFileDescriptor(ends[1]))));
-        close(ends[1]);
-        return true;
-    }
-
     std::vector<inhibitor> inhibitors;
 
-private:
-    QDBusConnection m_bus;
+protected:
+    QDBusMessage answer(const QDBusMessage& call) override
+    {
+        int ends[2];
+        EXPECT_EQ(pipe2(ends, O_CLOEXEC), 0);
+        inhibitors.push_back({arguments_of(call), ends[0]});
+        const QDBusMessage reply = call.createReply(QVariant::fromValue(QDBusUnixFileDescriptor(ends[1])));
+        close(ends[1]);
+        return reply;
+    }
 };
 
 // The game's own program in a window that nobody sees, on the given data, with the given system bus.

@@ -150,6 +150,18 @@ TEST(main_screen, time_away_is_paid_once_however_the_player_was_away)
     }
 }
 
+// The device's next launch pays the first disaster's villain for that long at its boot, give or take 10 s.
+void expect_the_next_launch_to_pay(support::device& phone, double seconds)
+{
+    phone.launch([&](driver& player) {
+        const double atoms_before = nlohmann::json::parse(*player.stored())["worlds"]["worlds"][0]["lifetime_atoms"];
+        player.start();
+        const double paid_seconds =
+            (game::world().lifetime_atoms - atoms_before) / game::world().disasters[0].production_in_sec;
+        EXPECT_NEAR(paid_seconds, seconds, 10);
+    });
+}
+
 TEST(main_screen, a_launch_on_a_clock_set_back_adds_nothing_to_the_time_away)
 {
     static constexpr double an_hour = 3600;
@@ -165,13 +177,7 @@ TEST(main_screen, a_launch_on_a_clock_set_back_adds_nothing_to_the_time_away)
     const double second_length = *phone.options.time - (first_end - a_day);
 
     phone.options.time = first_end + an_hour;
-    phone.launch([&](driver& player) {
-        const double atoms_before = nlohmann::json::parse(*player.stored())["worlds"]["worlds"][0]["lifetime_atoms"];
-        player.start();
-        const double paid_seconds =
-            (game::world().lifetime_atoms - atoms_before) / game::world().disasters[0].production_in_sec;
-        EXPECT_NEAR(paid_seconds, an_hour - second_length, 10);
-    });
+    expect_the_next_launch_to_pay(phone, an_hour - second_length);
 }
 
 TEST(main_screen, a_clock_once_set_past_2100_pays_a_later_launch_only_its_time_away)
@@ -198,13 +204,8 @@ TEST(main_screen, a_clock_once_set_past_2100_pays_a_later_launch_only_its_time_a
     }
 
     phone.options.time = start + an_hour;
-    phone.launch([&](driver& player) {
-        const double atoms_before = nlohmann::json::parse(*player.stored())["worlds"]["worlds"][0]["lifetime_atoms"];
-        player.start();
-        const double paid_seconds =
-            (game::world().lifetime_atoms - atoms_before) / game::world().disasters[0].production_in_sec;
-        EXPECT_NEAR(paid_seconds, start + an_hour - first_end - launches_since, 10) << "not a day more";
-    });
+    // Not a day more.
+    expect_the_next_launch_to_pay(phone, start + an_hour - first_end - launches_since);
 }
 
 TEST(main_screen, a_mollark_tells_what_it_plays_and_takes_triggers_from_its_queue)
