@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -18,15 +19,19 @@ struct common_save_data {
         std::int64_t day_rewarded = 0;
     };
 
-    // The operator's grants whose coins this record holds: those to `user_id` up to the mark `paid_through`. It travels
-    // with the coins, into the cloud copy and back. A record from before it was kept here reads as `unknown`, and the
-    // device's own mark then stands in.
+    // The operator's grants whose coins this record holds: those to `user_id` up to the mark `paid_through`. The marks
+    // travel with the coins, into the cloud copy and back. A record from before they were kept here reads as `unknown`,
+    // and the device's own mark then stands in.
     struct server_reward_mark {
         static constexpr std::int64_t unknown = -1;
 
         std::string user_id;
         std::int64_t paid_through = unknown;
     };
+
+    // A record is paid by the few players who sign in on its devices. Past that, the one paid longest ago is forgotten,
+    // and is paid again only what still waits for them.
+    static constexpr std::size_t server_reward_marks_kept = 16;
 
     bool is_world_unlocked(int index) const;
 
@@ -87,7 +92,11 @@ struct common_save_data {
     bool w1_fnsh = false;
     bool w2_fnsh = false;
 
+    // The mark of the player paid last: the one mark that versions before `server_reward_marks` read and write. Kept
+    // in step with that list, so that such a version pays as it always did.
     server_reward_mark server_reward;
+    // Each player's mark, the last paid first.
+    std::vector<server_reward_mark> server_reward_marks;
 };
 
 } // namespace mollarks

@@ -134,6 +134,7 @@ inline constexpr auto fields<common_save_data> = [] {
         FIELD(w1_fnsh),
         FIELD(w2_fnsh),
         FIELD(server_reward),
+        FIELD(server_reward_marks),
     };
 }();
 

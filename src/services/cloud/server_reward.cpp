@@ -9,12 +9,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <charconv>
 
 namespace mollarks::server_reward {
 namespace {
 
 using node_answer = platform::result<std::optional<std::string>>;
+using mark_t = common_save_data::server_reward_mark;
 
 bool has_value(const node_answer& answer)
 {
@@ -42,14 +44,38 @@ std::int64_t device_mark(const std::string& user_id)
     return mark;
 }
 
-// The mark goes with the coins, so that a record taken from the cloud or from another device is paid only what it
-// lacks. A record holds none of another user's grants.
+// The marks go with the coins, so that a record taken from the cloud or from another device is paid only what it lacks.
+// A record holds none of the grants of a player whom it has no mark for.
 std::int64_t paid_mark(const std::string& user_id)
 {
-    const common_save_data::server_reward_mark& mark = game::common().server_reward;
-    if (mark.paid_through < 0)
+    const common_save_data& common = game::common();
+    const mark_t& last = common.server_reward;
+    const std::vector<mark_t>& marks = common.server_reward_marks;
+    if (last.paid_through < 0 && marks.empty())
         return device_mark(user_id);
-    return mark.user_id == user_id ? mark.paid_through : 0;
+
+    // A record in the one-mark form holds its only mark in `last`.
+    const auto mark = std::ranges::find(marks, user_id, &mark_t::user_id);
+    const std::int64_t through = mark != marks.end()       ? mark->paid_through
+                                 : last.user_id == user_id ? last.paid_through
+                                                           : 0;
+    return std::max<std::int64_t>(through, 0);
+}
+
+// The player's mark goes first, and into the one-mark form. The mark of a record in that form is carried into the list
+// first, so that the player paid before keeps it.
+void mark_paid(common_save_data& common, const std::string& user_id, std::int64_t through)
+{
+    std::vector<mark_t>& marks = common.server_reward_marks;
+    const mark_t& last = common.server_reward;
+    const bool is_listed = std::ranges::find(marks, last.user_id, &mark_t::user_id) != marks.end();
+    if (last.paid_through >= 0 && !last.user_id.empty() && !is_listed)
+        marks.insert(marks.begin(), last);
+    std::erase_if(marks, [&](const mark_t& mark) { return mark.user_id == user_id; });
+    marks.insert(marks.begin(), {.user_id = user_id, .paid_through = through});
+    if (marks.size() > common_save_data::server_reward_marks_kept)
+        marks.resize(common_save_data::server_reward_marks_kept);
+    common.server_reward = marks.front();
 }
 
 std::optional<std::int64_t> whole_number_in(const nlohmann::json& entry, const char* field)
@@ -96,16 +122,18 @@ bool pay(const std::string& user_id, const reward_entry_t& reward)
     if (coins == 0)
         return true; // paid before, and only to be removed now
     common_save_data& common = game::common();
-    const common_save_data::server_reward_mark earlier = common.server_reward;
+    const mark_t earlier = common.server_reward;
+    std::vector<mark_t> earlier_marks = common.server_reward_marks;
     platform::settings_store::changes beside;
     if (reward.granted) {
-        common.server_reward = {.user_id = user_id, .paid_through = *reward.granted};
+        mark_paid(common, user_id, *reward.granted);
         beside[paid_mark_key(user_id)] = std::to_string(*reward.granted);
     }
     common.crystals += coins;
     if (!application::instance().saving_allowed || !record_storage::store(game::record(), beside)) {
         common.crystals -= coins;
         common.server_reward = earlier;
+        common.server_reward_marks = std::move(earlier_marks);
         return false;
     }
     debug::error(fmt::format("reward.mind_crystals:{}", coins));

@@ -10,6 +10,7 @@
 #include "support/connected_services.h"
 #include "support/scripted_server.h"
 
+#include <fmt/ranges.h>
 #include <gmock/gmock.h>
 
 namespace {
@@ -159,6 +160,8 @@ TEST_F(cloud_save, a_server_reward_pays_only_what_was_granted_after_the_mark_it_
         {"ada", R"({"mind_crystals": 9, "granted": 94})", false, 0},
         {"ada", R"({"mind_crystals": 9, "granted": 94})", true, 9},
         {"bob", R"({"mind_crystals": 9, "granted": 94})", true, 9}, // the marks are each player's own
+        {"ada", R"({"mind_crystals": 9, "granted": 94})", true, 0}, // and paying one keeps the other's
+        {"bob", R"({"mind_crystals": 13, "granted": 98})", true, 4},
     };
     game::common().crystals = 0;
     std::int64_t total = 0;
@@ -186,25 +189,57 @@ TEST_F(cloud_save, a_server_reward_pays_only_what_was_granted_after_the_mark_it_
 TEST_F(cloud_save, a_server_reward_pays_a_record_after_the_mark_that_came_with_it)
 {
     using mark_t = common_save_data::server_reward_mark;
+    // As many other players as a record keeps marks for, the last paid first: "p0:1 p1:1 ...".
+    std::vector<std::string> others;
+    std::string others_marks;
+    for (std::size_t player = 0; player < common_save_data::server_reward_marks_kept; ++player) {
+        others.push_back(fmt::format("p{}:1", player));
+        others_marks += fmt::format(R"({}{{"user_id": "p{}", "paid_through": 1}})", player ? "," : "", player);
+    }
+    const std::string crowd = fmt::format(R"({{"server_reward": {{"user_id": "p0", "paid_through": 1}},
+        "server_reward_marks": [{}]}})",
+                                          others_marks);
+    others.pop_back();
+
     const struct {
-        const char* record; // the common part, as stored
+        std::string record; // the common part, as stored
         const char* device_mark;
         std::int64_t paid;
+        std::string marks_after; // each player's, in the order stored
     } cases[] = {
         // From before the record held the mark: the device's own stands in.
-        {"{}", "100", 50},
-        {"{}", "150", 0},
-        {"{}", nullptr, 150},
-        // Wherever the record has been, its own mark holds.
-        {R"({"server_reward": {"user_id": "ada", "paid_through": 100}})", nullptr, 50},
-        {R"({"server_reward": {"user_id": "ada", "paid_through": 100}})", "150", 50},
-        {R"({"server_reward": {"user_id": "ada", "paid_through": 150}})", "100", 0},
-        // Another player's record, or a new game, holds none of this player's grants.
-        {R"({"server_reward": {"user_id": "bob", "paid_through": 150}})", "150", 150},
-        {R"({"server_reward": {"user_id": "", "paid_through": 0}})", "150", 150},
+        {"{}", "100", 50, "ada:150"},
+        {"{}", "150", 0, ""},
+        {"{}", nullptr, 150, "ada:150"},
+        // Wherever the record has been, its own mark holds, in the one-mark form too.
+        {R"({"server_reward": {"user_id": "ada", "paid_through": 100}})", nullptr, 50, "ada:150"},
+        {R"({"server_reward": {"user_id": "ada", "paid_through": 100}})", "150", 50, "ada:150"},
+        {R"({"server_reward": {"user_id": "ada", "paid_through": 150}})", "100", 0, ""},
+        {R"({"server_reward": {"user_id": "bob", "paid_through": 150},
+             "server_reward_marks": [{"user_id": "bob", "paid_through": 150}, {"user_id": "ada", "paid_through": 100}]})",
+         "150", 50, "ada:150 bob:150"},
+        {R"({"server_reward": {"user_id": "bob", "paid_through": 150},
+             "server_reward_marks": [{"user_id": "bob", "paid_through": 150}, {"user_id": "ada", "paid_through": 150}]})",
+         nullptr, 0, "bob:150 ada:150"},
+        {R"({"server_reward_marks": [{"user_id": "ada", "paid_through": 100}]})", "150", 50, "ada:150"},
+        // Another player's record, or a new game, holds none of this player's grants, and the other keeps their mark.
+        {R"({"server_reward": {"user_id": "bob", "paid_through": 150}})", "150", 150, "ada:150 bob:150"},
+        {R"({"server_reward": {"user_id": "bob", "paid_through": 150},
+             "server_reward_marks": [{"user_id": "bob", "paid_through": 150}]})",
+         "150", 150, "ada:150 bob:150"},
+        {R"({"server_reward": {"user_id": "", "paid_through": 0}})", "150", 150, "ada:150"},
+        {R"({"server_reward": {"user_id": "", "paid_through": 0}, "server_reward_marks": []})", "150", 150, "ada:150"},
+        // Past the players that a record keeps, the one paid longest ago is forgotten.
+        {crowd, "150", 150, fmt::format("ada:150 {}", fmt::join(others, " "))},
     };
     const std::string device_key = "mollarks_server_reward_paid_through_ada";
-    for (const auto& [common, device_mark, paid] : cases) {
+    const auto described = [](const std::vector<mark_t>& marks) {
+        std::vector<std::string> each;
+        for (const mark_t& mark : marks)
+            each.push_back(fmt::format("{}:{}", mark.user_id, mark.paid_through));
+        return fmt::format("{}", fmt::join(each, " "));
+    };
+    for (const auto& [common, device_mark, paid, marks_after] : cases) {
         SCOPED_TRACE(fmt::format("{} beside {}", common, device_mark ? device_mark : "nothing"));
         game::record() = save_data_json_serializer::deserialize(fmt::format(R"({{"common": {}}})", common));
         const mark_t earlier = game::common().server_reward;
@@ -224,6 +259,7 @@ TEST_F(cloud_save, a_server_reward_pays_a_record_after_the_mark_that_came_with_i
         const mark_t expected = paid ? mark_t{"ada", 150} : earlier;
         EXPECT_EQ(stored.common.server_reward.user_id, expected.user_id);
         EXPECT_EQ(stored.common.server_reward.paid_through, expected.paid_through);
+        EXPECT_EQ(described(stored.common.server_reward_marks), marks_after);
         if (paid)
             EXPECT_EQ(platform::settings_store::instance().get_string(device_key), "150");
     }
