@@ -52,17 +52,17 @@ void sign_in(driver& player, const std::string& secret = password)
     player.press("m_sign_in_button");
 }
 
-void fill_in_sign_up(driver& player)
+void fill_in_sign_up(driver& player, const std::string& address = email)
 {
     open_account(player);
     player.press("enter_account_popup/m_sign_up_button");
-    fill_in(player, "create_account_popup", email, password);
+    fill_in(player, "create_account_popup", address, password);
 }
 
 // Ends in the account window.
-void sign_up(driver& player)
+void sign_up(driver& player, const std::string& address = email)
 {
-    fill_in_sign_up(player);
+    fill_in_sign_up(player, address);
     player.press("create_account_popup/m_sign_up_button");
 }
 
@@ -124,10 +124,10 @@ protected:
         });
     }
 
-    support::api_client owner() const
+    support::api_client owner(const std::string& address = email) const
     {
         support::api_client client(m_server.url());
-        client.sign_in(email);
+        client.sign_in(address);
         return client;
     }
 
@@ -141,10 +141,10 @@ protected:
 
     // As a player would on another device: following the mailed link ends every sign-in of the account. The new
     // password is the old one, so that the account can still be used afterwards.
-    void reset_password_elsewhere() const
+    void reset_password_elsewhere(const std::string& address = email) const
     {
         support::api_client other_device(m_server.url());
-        ASSERT_EQ(other_device.post("/auth/reset_password", {{"email", email}}).status, 200);
+        ASSERT_EQ(other_device.post("/auth/reset_password", {{"email", address}}).status, 200);
         const std::string form = "token=" + support::reset_token_in(m_server.mails().back()) +
                                  "&password=" + platform::escape_component(password);
         ASSERT_EQ(other_device.send("POST", "/auth/reset", form).status, 200);
@@ -737,6 +737,43 @@ TEST_F(account, a_grant_is_paid_once_into_each_record_wherever_the_record_goes)
     // Taken back onto the tablet, which has paid both grants into its own record, that copy is paid both.
     take_cloud_copy(m_tablet);
     expect_coins(m_tablet, 450);
+}
+
+TEST_F(account, a_record_keeps_the_grant_mark_of_each_player_who_takes_a_turn_on_it)
+{
+    const std::string other_email = "bob@example.com";
+    m_phone.remote_settings["check_for_rewards"] = true;
+    serve_settings();
+    const auto expect_coins = [&](std::int64_t coins) {
+        m_phone.play([&](driver& player) {
+            player.wait(1);
+            EXPECT_EQ(game::common().crystals, coins);
+        });
+    };
+
+    m_phone.play([](driver& player) {
+        game::common().crystals = 1'000;
+        game::save();
+        sign_up(player);
+    });
+    ASSERT_TRUE(m_server.grant(owner().user_id, 100));
+    refuse_collecting_rewards();
+    expect_coins(1'100);
+
+    // Signed out from elsewhere, the phone keeps its record, and another player signs up on it and is paid.
+    reset_password_elsewhere();
+    m_phone.play([&](driver& player) { sign_up(player, other_email); });
+    ASSERT_TRUE(m_server.grant(owner(other_email).user_id, 10));
+    expect_coins(1'110);
+
+    // The first player comes back to the same record: their grant, which still waits, is in it already.
+    reset_password_elsewhere(other_email);
+    m_phone.play([](driver& player) {
+        sign_in(player);
+        player.press("m_use_local_button");
+        player.press("m_use_button");
+    });
+    expect_coins(1'110);
 }
 
 TEST(fence, swallows_taps_for_as_long_as_it_lives)
