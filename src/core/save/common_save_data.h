@@ -29,8 +29,8 @@ struct common_save_data {
         std::int64_t paid_through = unknown;
     };
 
-    // A record is paid by the few players who sign in on its devices. Past that, the one paid longest ago is forgotten,
-    // and is paid again only what still waits for them.
+    // A record is paid by the few players who sign in on its devices. Past that many, the mark of the one paid longest
+    // ago is dropped, and what still waits for that player is paid again.
     static constexpr std::size_t server_reward_marks_kept = 16;
 
     bool is_world_unlocked(int index) const;
