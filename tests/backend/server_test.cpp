@@ -211,11 +211,34 @@ TEST_F(embedded_server, whose_time_never_runs_back_holds_still_while_the_steady_
         steady = steady.load() + steady_step;
         EXPECT_EQ(time_answered(), answered_at(first));
         live(1min);
-        EXPECT_EQ(time_answered(), answered_at(first + 1min));
+        EXPECT_EQ(time_answered(), answered_at(first)) << "still behind the furthest that the steady clock has been";
+        live(-steady_step);
+        EXPECT_EQ(time_answered(), answered_at(first + 1min)) << "counted from there";
         server.emplace(options);
         EXPECT_EQ(time_answered(), answered_at(first + 1min));
         pass(24h);
     }
+}
+
+TEST_F(embedded_server, whose_time_never_runs_back_counts_a_clock_wound_back_and_forward_again_as_only_its_run)
+{
+    options.time_never_runs_back = true;
+    server.emplace(options);
+    const std::chrono::milliseconds first(std::stoll(time_answered()));
+    // A virtual clock, which the steady clock follows: a day back, and forward again with a pause on either side.
+    const struct {
+        std::chrono::milliseconds step;
+        std::chrono::milliseconds answered_after;
+    } run[] = {{-24h, 0s}, {2s, 0s}, {24h, 2s}, {2s, 4s}};
+    for (const auto& [step, answered_after] : run) {
+        SCOPED_TRACE(step.count());
+        live(step);
+        EXPECT_EQ(time_answered(), answered_at(first + answered_after));
+    }
+    server.reset();
+    live(1h);
+    server.emplace(options);
+    EXPECT_EQ(time_answered(), answered_at(first + 1h + 4s)) << "a later run is held back by nothing";
 }
 
 TEST_F(embedded_server, keeps_users_over_a_relaunch_but_lists_only_this_runs_analytics)

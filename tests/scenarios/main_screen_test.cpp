@@ -208,6 +208,36 @@ TEST(main_screen, a_clock_once_set_past_2100_pays_a_later_launch_only_its_time_a
     expect_the_next_launch_to_pay(phone, start + an_hour - first_end - launches_since);
 }
 
+TEST(main_screen, a_clock_wound_back_and_forward_in_a_launch_pays_it_and_the_next_ones_only_the_time_gone_by)
+{
+    static constexpr double an_hour = 3600;
+    static constexpr double a_minute = 60;
+    static constexpr double a_day = 86400;
+    support::device phone;
+    phone.play([](driver& player) {
+        hire_the_first_manager();
+        player.wait(60);
+    });
+    // Back and forward again without a blur, on the clock that is the embedded backend's steady clock too: only the
+    // pauses went by, in this launch and for the next ones.
+    phone.play([](driver& player) {
+        static constexpr double a_pause = 2;
+        const double atoms_before = game::world().lifetime_atoms;
+        player.skip(-a_day);
+        player.wait(a_pause);
+        player.skip(a_day);
+        player.wait(a_pause);
+        const double paid_seconds =
+            (game::world().lifetime_atoms - atoms_before) / game::world().disasters[0].production_in_sec;
+        EXPECT_NEAR(paid_seconds, 2 * a_pause, 10);
+    });
+
+    phone.pass(an_hour);
+    expect_the_next_launch_to_pay(phone, an_hour);
+    phone.pass(a_minute);
+    expect_the_next_launch_to_pay(phone, a_minute);
+}
+
 TEST(main_screen, a_mollark_tells_what_it_plays_and_takes_triggers_from_its_queue)
 {
     using state = mollark_animated_controller::state;

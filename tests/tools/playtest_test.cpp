@@ -2,6 +2,7 @@
 #include "support/files.h"
 
 #include <QImage>
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
@@ -75,6 +76,28 @@ TEST_F(playtest_program, repeats_a_seeded_run_and_relaunches_on_its_data)
     const outcome relaunch = run("--time 1900000100 --data-dir one", "start\nstored\n");
     EXPECT_EQ(relaunch.answers.at(1).at("/record/common/sessions_count"_json_pointer), 2);
     EXPECT_EQ(relaunch.exit_code, 0);
+}
+
+TEST_F(playtest_program, starts_its_clocks_only_at_a_whole_second_from_year_1_to_9999)
+{
+    for (const std::string_view refused :
+         {"nan", "inf", "-inf", "9.2e18", "1e9", "abc", "1.5", "''", "' 1900000000'", "1900000000x", "+1900000000",
+          "0x71", "99999999999999999999", "-62135596801", "253402300800"}) {
+        SCOPED_TRACE(refused);
+        const auto [exit_code, answers] = run(fmt::format("--time {}", refused), "quit\n");
+        EXPECT_EQ(exit_code, 2);
+        EXPECT_TRUE(answers.empty());
+        std::ifstream log(path_of("log"));
+        EXPECT_THAT(std::string(std::istreambuf_iterator<char>(log), {}), testing::HasSubstr("--time takes a whole"));
+    }
+    const std::int64_t taken_times[] = {-62'135'596'800, 0, 1'900'000'000, 253'402'300'799};
+    for (const std::int64_t taken : taken_times) {
+        SCOPED_TRACE(taken);
+        const auto [exit_code, answers] = run(fmt::format("--time {}", taken), "start\nrecord\n");
+        ASSERT_EQ(answers.size(), 2);
+        EXPECT_NEAR(answers[1].at("/record/common/first_open_time"_json_pointer), taken, 10);
+        EXPECT_EQ(exit_code, 0);
+    }
 }
 
 TEST_F(playtest_program, prefers_a_components_own_item_and_reports_a_problem_once)

@@ -1,3 +1,4 @@
+#include "engine/clock.h"
 #include "engine/log.h"
 #include "playtest/commands.h"
 #include "playtest/monkey/monkey.h"
@@ -5,7 +6,9 @@
 #include <QCommandLineParser>
 #include <QFile>
 #include <QTemporaryDir>
+#include <fmt/core.h>
 
+#include <charconv>
 #include <iostream>
 
 namespace {
@@ -32,6 +35,23 @@ void parse(QCommandLineParser& parser, const QStringList& arguments)
         throw std::runtime_error(parser.errorText().toStdString() + " See docs/testing.md.");
 }
 
+// Whole seconds since 1970, from the first second of year 1 to the last of 9999: the game's dates reach that far, and
+// a run can still skip well past either end.
+double start_time(const std::string& text)
+{
+    using std::chrono::seconds;
+    constexpr seconds earliest = std::chrono::duration_cast<seconds>(engine::minimum_date.time_since_epoch());
+    constexpr seconds latest = std::chrono::sys_days(std::chrono::year(10000) / 1 / 1).time_since_epoch() - seconds(1);
+    seconds::rep start = 0;
+    const char* const end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, start);
+    if (error != std::errc() || stop != end || start < earliest.count() || start > latest.count())
+        throw std::runtime_error(fmt::format(
+            "--time takes a whole number of seconds since 1970, from {} (year 1) to {} (year 9999), not \"{}\"",
+            earliest.count(), latest.count(), text));
+    return static_cast<double>(start);
+}
+
 playtest::options read_options(const QCommandLineParser& parser)
 {
     const auto value = [&](const char* name) { return parser.value(name).toStdString(); };
@@ -42,7 +62,7 @@ playtest::options read_options(const QCommandLineParser& parser)
                              .resources = value("resources"),
                              .developer = parser.isSet("developer")};
     if (parser.isSet("time"))
-        chosen.time = std::stod(value("time"));
+        chosen.time = start_time(value("time"));
     if (parser.isSet("seed"))
         chosen.seed = static_cast<std::uint32_t>(std::stoll(value("seed")));
     if (parser.isSet("size")) {

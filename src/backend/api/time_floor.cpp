@@ -19,7 +19,7 @@ time_floor::time_floor(clock_function clock, clock_function steady_clock, time_r
       m_believed(believed),
       m_file(std::move(file)),
       m_latest(read()),
-      m_steady_at_latest(m_steady_clock()),
+      m_steady_furthest(m_steady_clock()),
       m_kept(m_latest.value_or(std::chrono::milliseconds::min()))
 {}
 
@@ -42,10 +42,11 @@ std::chrono::milliseconds time_floor::now()
 
 void time_floor::advance(std::chrono::milliseconds time)
 {
+    // Counted only past the furthest that the steady clock has reached: a virtual clock set back in the middle of a
+    // run takes the steady clock with it, and must not count the way forward again as time gone by.
     const std::chrono::milliseconds steady = m_steady_clock();
-    // Never a step back: a virtual clock set back in the middle of a run takes the steady clock with it.
-    const std::chrono::milliseconds step =
-        std::max(steady - std::exchange(m_steady_at_latest, steady), std::chrono::milliseconds::zero());
+    const std::chrono::milliseconds step = std::max(steady - m_steady_furthest, std::chrono::milliseconds::zero());
+    m_steady_furthest = std::max(m_steady_furthest, steady);
     if (m_latest)
         *m_latest += step;
     if (m_believed.contains(time) && (!m_latest || time > *m_latest))

@@ -11,7 +11,8 @@ namespace backend {
 // The time that the server answers on a device whose clock its player can set: never earlier than any time that it
 // answered before, in this run or an earlier one, so that a clock set back and then forward again moves nothing. While
 // the clock is behind, the time runs on from the latest answer as the steady clock does, as the game's own clock does.
-// Only a time that the clients believe becomes that floor.
+// Only a time that the clients believe becomes that floor. The steady clock counts only once it is past the furthest
+// that it has been in this run, so that a clock wound back and forward again adds nothing.
 class time_floor {
 public:
     // The earlier runs' latest time is kept in `file`.
@@ -37,7 +38,7 @@ private:
     std::mutex m_mutex;
     // Always a believed time.
     std::optional<std::chrono::milliseconds> m_latest;
-    std::chrono::milliseconds m_steady_at_latest;
+    std::chrono::milliseconds m_steady_furthest;
     std::chrono::milliseconds m_kept;
     bool m_failed_to_keep = false;
 };
