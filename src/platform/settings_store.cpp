@@ -21,8 +21,6 @@ namespace {
 
 using texts = std::map<std::string, std::string>;
 
-constexpr const char* file_name = "settings.dat";
-constexpr const char* spare_name = "settings.spare.dat";
 constexpr auto checksum_kind = QCryptographicHash::Sha1;
 
 // The file is a checksum followed by keys and texts in turn, each with its length.
@@ -131,10 +129,10 @@ void settings_store::load()
         m_file_is_damaged = true;
         m_damage_to_report = true;
     }
-    reading spare = read_file(m_folder / spare_name);
+    reading spare = read_file(m_folder / spare_file_name);
     if (spare.found == read)
         m_values = std::move(spare.values);
-    for (const auto& [name, copy] : {std::pair{file_name, &file}, {spare_name, &spare}})
+    for (const auto& [name, copy] : {std::pair{file_name, &file}, {spare_file_name, &spare}})
         if (copy->found == unreadable)
             keep_from_storing(m_folder / name, copy->failure);
 }
@@ -231,7 +229,7 @@ void settings_store::move_damaged_file_aside()
 void settings_store::write_spare_copy(std::string_view bytes) const
 {
     try {
-        replace_file_durably(m_folder / spare_name, bytes, m_observer);
+        replace_file_durably(m_folder / spare_file_name, bytes, m_observer);
     } catch (const std::system_error& failure) {
         engine::log::warning(fmt::format("the settings' spare copy could not be renewed: {}", failure.what()));
     }

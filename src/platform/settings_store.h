@@ -18,6 +18,9 @@ public:
     // New texts by key; none deletes the key.
     using changes = std::map<std::string, std::optional<std::string>>;
 
+    static constexpr const char* file_name = "settings.dat";
+    static constexpr const char* spare_file_name = "settings.spare.dat";
+
     // The store in the data folder, opened on first use.
     static settings_store& instance();
 
