@@ -1,11 +1,12 @@
 import QtQuick
 import Mollarks
 
-// Why the game cannot start, in a small window of its own. It closes on a tap, on Enter or Escape, or by itself when
+// Why the game cannot start, or why it stopped, in a small window of its own. It closes on a tap, on Enter or Escape, or by itself when
 // the bar has run out.
 Rectangle {
     id: root
 
+    required property string heading
     required property string reason
     required property real seconds
 
@@ -35,7 +36,7 @@ Rectangle {
         }
         Text {
             width: parent.width
-            text: "Mollarks cannot start"
+            text: root.heading
             color: Theme.text
             font { family: inter.name; pixelSize: Theme.fontTitle; weight: Font.ExtraBold }
             horizontalAlignment: Text.AlignHCenter
