@@ -10,7 +10,8 @@ Rectangle {
     required property string reason
     required property real seconds
 
-    implicitWidth: 360
+    // Wider for a long reason, such as one that names a file and a command, so that it wraps into fewer lines.
+    implicitWidth: reason.length > 200 ? 460 : 360
     implicitHeight: column.implicitHeight + 2 * Theme.radiusLarge
     gradient: Gradient {
         GradientStop { position: 0; color: Theme.sheet }
@@ -55,7 +56,8 @@ Rectangle {
                 x: Theme.margin + 4
                 width: parent.width - 2 * x
                 anchors.verticalCenter: parent.verticalCenter
-                text: root.reason
+                // A path may break after any of its slashes, rather than anywhere.
+                text: root.reason.replace(/\//g, "/\u200b")
                 color: Theme.textSoft
                 font { family: inter.name; pixelSize: Theme.fontBody; weight: Font.Bold }
                 horizontalAlignment: Text.AlignHCenter

@@ -148,11 +148,11 @@ std::string quoted_for_a_shell(const std::string& text)
     if (denied.reason != EACCES && denied.reason != EPERM) {
         // A read-only mount or a failing disk: no change of owner mends that.
     } else if (!owner_name.empty() && owner != ::geteuid()) {
-        message += fmt::format(" It belongs to {}: another user may have made it, by starting the game with sudo, "
-                               "say. To give the game's data back to yourself, run:\nsudo chown -R \"$USER\" {}",
+        message += fmt::format("\n\nIt belongs to {}: another user may have made it, by starting the game with sudo, "
+                               "say. To give the game's data back to yourself, run:\n\nsudo chown -R \"$USER\" {}",
                                owner_name, place);
     } else {
-        message += fmt::format(" Its permissions keep you out. To give them back, run:\nchmod -R u+rwX {}", place);
+        message += fmt::format("\n\nIts permissions keep you out. To give them back, run:\n\nchmod -R u+rwX {}", place);
     }
     throw std::runtime_error(message);
 }

@@ -104,14 +104,14 @@ TEST(data_folder_access, names_the_first_file_of_the_game_that_another_user_took
     } cases[] = {
         {{}, ""},
         {{"notes.txt"}, ""},
-        {{"settings.dat"}, "Mollarks cannot read its file {}/settings.dat: Permission denied. It belongs to root"},
+        {{"settings.dat"}, "Mollarks cannot read its file {}/settings.dat: Permission denied.\n\nIt belongs to root"},
         {{"session.json", "settings.spare.dat"}, "cannot read its file {}/settings.spare.dat: Permission denied"},
         {{"session-example.org.json"}, "cannot read its file {}/session-example.org.json"},
         {{"lock"}, "cannot read its file {}/lock"},
         {{"backend/outbox/1.eml"}, "cannot read its file {}/backend/outbox/1.eml"},
         {{"backend/outbox"}, "Mollarks cannot write in its folder {}/backend/outbox: Permission denied"},
         {{"backend"}, "Mollarks cannot write in its folder {}/backend: Permission denied"},
-        {{""}, "Mollarks cannot write in its data folder {}: Permission denied. It belongs to root"},
+        {{""}, "Mollarks cannot write in its data folder {}: Permission denied.\n\nIt belongs to root"},
     };
     for (const auto& [roots, expected] : cases) {
         SCOPED_TRACE(roots.empty() ? "none" : roots.front());

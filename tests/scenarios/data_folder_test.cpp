@@ -324,9 +324,9 @@ TEST(data_folder, that_another_user_made_is_refused_with_how_to_give_it_back_and
         std::string refusal;
     } layouts[] = {
         {"the folder given back, its files root's", support::other_user, open_folder, 0,
-         "Mollarks cannot read its file " + (data / "settings.dat").string() + ": Permission denied. It belongs to root"},
+         "Mollarks cannot read its file " + (data / "settings.dat").string() + ": Permission denied.\n\nIt belongs to root"},
         {"the folder root's and shut, its files given back", 0, shut_folder, support::other_user,
-         "Mollarks cannot write in its data folder " + data.string() + ": Permission denied. It belongs to root"},
+         "Mollarks cannot write in its data folder " + data.string() + ": Permission denied.\n\nIt belongs to root"},
     };
     for (const auto& [layout, folder_owner, folder_mode, files_owner, refusal] : layouts) {
         hand_over(data, folder_owner, folder_mode, files_owner);
