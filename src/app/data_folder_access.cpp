@@ -16,12 +16,12 @@
 #include <cstring>
 #include <optional>
 #include <set>
-#include <utility>
-#include <vector>
 #include <span>
 #include <stdexcept>
 #include <string_view>
 #include <system_error>
+#include <utility>
+#include <vector>
 
 namespace mollarks {
 namespace {
@@ -47,7 +47,8 @@ struct denial {
 
 std::optional<denial> check(const std::filesystem::path& path, bool is_folder)
 {
-    for (const auto& [mode, missing] : is_folder ? std::span<const right>(rights_of_a_folder) : std::span<const right>(rights_of_a_file)) {
+    for (const auto& [mode, missing] :
+         is_folder ? std::span<const right>(rights_of_a_folder) : std::span<const right>(rights_of_a_file)) {
         // The effective user's rights, as an open() would meet them; a plain access() would judge by the real one.
         if (::faccessat(AT_FDCWD, path.c_str(), mode, AT_EACCESS) < 0 && errno != ENOENT)
             return denial{path, is_folder, missing, errno};
@@ -86,8 +87,8 @@ std::optional<denial> check_files_of(const std::filesystem::path& folder)
     // The record first, which the player misses most, then by name, so that the same folder is always refused alike.
     const auto rank = [](const std::filesystem::path& file) {
         const std::string name = file.filename().string();
-        return std::pair(name != platform::settings_store::file_name && name != platform::settings_store::spare_file_name,
-                         name);
+        return std::pair(
+            name != platform::settings_store::file_name && name != platform::settings_store::spare_file_name, name);
     };
     std::ranges::sort(files, {}, rank);
     for (const auto& file : files)
@@ -115,7 +116,7 @@ std::optional<denial> check_all_of(const std::filesystem::path& folder)
 
 std::string owner_of(const std::filesystem::path& path, uid_t& owner)
 {
-    struct stat about {};
+    struct stat about{};
     if (::stat(path.c_str(), &about) < 0)
         return "";
     owner = about.st_uid;

@@ -49,7 +49,7 @@ std::error_code read_bytes(const std::filesystem::path& path, QByteArray& bytes)
     if (descriptor < 0)
         return {errno, std::generic_category()};
     const engine::scope_exit close_it([&] { ::close(descriptor); });
-    struct stat about {};
+    struct stat about{};
     if (::fstat(descriptor, &about) < 0)
         return {errno, std::generic_category()};
     if (S_ISDIR(about.st_mode))
@@ -140,9 +140,8 @@ void settings_store::load()
 // Either copy may hold the only record, so neither is moved or written over while it cannot be read.
 void settings_store::keep_from_storing(const std::filesystem::path& unread, std::error_code reason)
 {
-    engine::log::error(
-        fmt::format("the settings file {} cannot be read, so nothing is stored over it: {}", unread.string(),
-                    reason.message()));
+    engine::log::error(fmt::format("the settings file {} cannot be read, so nothing is stored over it: {}",
+                                   unread.string(), reason.message()));
     if (!m_unreadable)
         m_unreadable = {unread, reason};
 }

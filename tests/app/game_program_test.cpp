@@ -21,11 +21,11 @@ constexpr auto longest_run = 60s;
 std::pair<int, std::string> run_game(const std::vector<std::string>& environment, const std::filesystem::path& data)
 {
     const char* sanitizer_options = std::getenv("ASAN_OPTIONS");
-    std::vector<std::string> command{
-        "env", "QT_QPA_PLATFORM=offscreen",
-        // The sanitizers' runtime would refuse to come after a preloaded library.
-        std::string("ASAN_OPTIONS=") + (sanitizer_options ? sanitizer_options + std::string(":") : "") +
-            "verify_asan_link_order=0"};
+    std::vector<std::string> command{"env", "QT_QPA_PLATFORM=offscreen",
+                                     // The sanitizers' runtime would refuse to come after a preloaded library.
+                                     std::string("ASAN_OPTIONS=") +
+                                         (sanitizer_options ? sanitizer_options + std::string(":") : "") +
+                                         "verify_asan_link_order=0"};
     command.insert(command.end(), environment.begin(), environment.end());
     command.insert(command.end(), {support::program_path("mollarks"), "--data-dir", data.string()});
     support::child_process game(command);
@@ -40,9 +40,8 @@ TEST(game_program, says_that_it_stopped_when_a_failure_ends_it_once_it_plays_and
 {
     const support::temporary_folder place;
     {
-        const auto [exit_code, output] =
-            run_game({std::string("LD_PRELOAD=") + WINDOW_SHIM, "MOLLARKS_TEST_WINDOW_FAILS_AFTER=2"},
-                     place.path() / "data");
+        const auto [exit_code, output] = run_game(
+            {std::string("LD_PRELOAD=") + WINDOW_SHIM, "MOLLARKS_TEST_WINDOW_FAILS_AFTER=2"}, place.path() / "data");
         EXPECT_EQ(exit_code, EXIT_FAILURE) << output;
         EXPECT_THAT(output, HasSubstr("\nMollarks stopped: the window system failed\n"));
     }

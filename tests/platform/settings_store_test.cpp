@@ -100,7 +100,8 @@ void expect_nothing_is_stored_over(const unreadable_copy& copy)
         std::fflush(nullptr);
         std::_Exit(as_expected ? EXIT_SUCCESS : EXIT_FAILURE);
     };
-    EXPECT_EXIT(open_and_flush(), testing::ExitedWithCode(EXIT_SUCCESS), "cannot be read, so nothing is stored over it");
+    EXPECT_EXIT(open_and_flush(), testing::ExitedWithCode(EXIT_SUCCESS),
+                "cannot be read, so nothing is stored over it");
     EXPECT_EQ(support::folder_snapshot(folder.path()), before);
 }
 
@@ -234,10 +235,10 @@ TEST(settings_store, a_copy_of_another_user_is_not_damaged_and_nothing_is_stored
     // The folder is the player's; root made the copies, which only their owner can read.
     const auto given_back_but = [](std::vector<const char*> roots) {
         return [=](const std::filesystem::path& folder) {
-            std::filesystem::permissions(folder, std::filesystem::perms::owner_all | std::filesystem::perms::group_read |
-                                                     std::filesystem::perms::group_exec |
-                                                     std::filesystem::perms::others_read |
-                                                     std::filesystem::perms::others_exec);
+            std::filesystem::permissions(folder,
+                                         std::filesystem::perms::owner_all | std::filesystem::perms::group_read |
+                                             std::filesystem::perms::group_exec | std::filesystem::perms::others_read |
+                                             std::filesystem::perms::others_exec);
             support::give_to_other_user(folder);
             for (const char* name : {"settings.dat", "settings.spare.dat"})
                 if (std::ranges::find(roots, std::string_view(name)) == roots.end())

@@ -12,8 +12,9 @@
 #include "support/shopping.h"
 
 #include <fcntl.h>
-#include <gmock/gmock.h>
 #include <fmt/core.h>
+#include <fmt/ranges.h>
+#include <gmock/gmock.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -304,17 +305,18 @@ TEST(data_folder, that_another_user_made_is_refused_with_how_to_give_it_back_and
     device.play([](driver&) { game::common().crystals = coins_played; });
     const auto data = device.options.data_dir;
     ASSERT_TRUE(exists(data / "backend")) << "the backend keeps its files there too";
-    const auto arguments_of = [&](std::string_view program) {
+    const auto arguments_of = [&](std::string_view program, const std::vector<std::string>& options) {
         std::vector<std::string> arguments{"--data-dir", data.string()};
         if (program == "playtest")
             arguments.insert(arguments.end(),
                              {"--time", std::to_string(static_cast<std::int64_t>(*device.options.time))});
+        arguments.insert(arguments.end(), options.begin(), options.end());
         return arguments;
     };
     const std::string how_to_give_it_back = R"(sudo chown -R "$USER" )" + data.string();
 
-    constexpr perms open_folder = perms::owner_all | perms::group_read | perms::group_exec | perms::others_read |
-                                  perms::others_exec;
+    constexpr perms open_folder =
+        perms::owner_all | perms::group_read | perms::group_exec | perms::others_read | perms::others_exec;
     constexpr perms shut_folder = open_folder & ~perms::owner_write;
     const struct {
         const char* layout;
@@ -324,18 +326,28 @@ TEST(data_folder, that_another_user_made_is_refused_with_how_to_give_it_back_and
         std::string refusal;
     } layouts[] = {
         {"the folder given back, its files root's", support::other_user, open_folder, 0,
-         "Mollarks cannot read its file " + (data / "settings.dat").string() + ": Permission denied.\n\nIt belongs to root"},
+         "Mollarks cannot read its file " + (data / "settings.dat").string() +
+             ": Permission denied.\n\nIt belongs to root"},
         {"the folder root's and shut, its files given back", 0, shut_folder, support::other_user,
          "Mollarks cannot write in its data folder " + data.string() + ": Permission denied.\n\nIt belongs to root"},
+    };
+    const struct {
+        std::string program;
+        std::vector<std::string> options;
+    } programs[] = {
+        {"playtest", {}},
+        {"playtest", {"--monkey", "100"}},
+        {"mollarks", {}},
     };
     for (const auto& [layout, folder_owner, folder_mode, files_owner, refusal] : layouts) {
         hand_over(data, folder_owner, folder_mode, files_owner);
         const std::string before = support::folder_snapshot(data);
         for (const file_locks kind : {file_locks::local, file_locks::writable_only, file_locks::none}) {
-            for (const char* program : {"playtest", "mollarks"}) {
-                SCOPED_TRACE(fmt::format("{}, {} locks, {}", layout, support::name_of(kind), program));
-                const auto [exit_code, output] =
-                    run_as_other_user(program, arguments_of(program), support::environment_with(kind), "start\nwait 2\nquit\n");
+            for (const auto& [program, options] : programs) {
+                SCOPED_TRACE(fmt::format("{}, {} locks, {} {}", layout, support::name_of(kind), program,
+                                         fmt::join(options, " ")));
+                const auto [exit_code, output] = run_as_other_user(
+                    program, arguments_of(program, options), support::environment_with(kind), "start\nwait 2\nquit\n");
                 EXPECT_NE(exit_code, 0) << output;
                 EXPECT_THAT(output, HasSubstr(refusal));
                 EXPECT_THAT(output, HasSubstr("another user may have made it, by starting the game with sudo"));
@@ -347,7 +359,8 @@ TEST(data_folder, that_another_user_made_is_refused_with_how_to_give_it_back_and
 
     // Once all is given back, the player plays on with the coins.
     hand_over(data, support::other_user, open_folder, support::other_user);
-    const auto [exit_code, output] = run_as_other_user("playtest", arguments_of("playtest"), {}, "start\nstored\nquit\n");
+    const auto [exit_code, output] =
+        run_as_other_user("playtest", arguments_of("playtest", {}), {}, "start\nstored\nquit\n");
     EXPECT_EQ(exit_code, 0) << output;
     EXPECT_THAT(output, HasSubstr(fmt::format(R"("crystals":{})", coins_played)));
     EXPECT_THAT(output, testing::Not(HasSubstr("cannot"))) << "nothing is refused or lost";

@@ -1,5 +1,6 @@
 // Preloaded into the game, makes the window system fail as many seconds after the first frame as
-// MOLLARKS_TEST_WINDOW_FAILS_AFTER says: asking whether the window is exposed, which every frame does, then throws once.
+// MOLLARKS_TEST_WINDOW_FAILS_AFTER says: asking whether the window is exposed, which every frame does, then throws
+// once.
 #include <dlfcn.h>
 
 #include <chrono>

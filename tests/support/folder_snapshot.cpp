@@ -14,7 +14,7 @@ namespace {
 
 std::string describe(const std::filesystem::path& path, const std::string& name)
 {
-    struct stat about {};
+    struct stat about{};
     if (::lstat(path.c_str(), &about) < 0)
         return fmt::format("{}: {}\n", name, std::generic_category().message(errno));
     std::string contents;
