@@ -50,8 +50,10 @@ std::optional<denial> check(const std::filesystem::path& path, bool is_folder)
     for (const auto& [mode, missing] :
          is_folder ? std::span<const right>(rights_of_a_folder) : std::span<const right>(rights_of_a_file)) {
         // The effective user's rights, as an open() would meet them; a plain access() would judge by the real one.
-        if (::faccessat(AT_FDCWD, path.c_str(), mode, AT_EACCESS) < 0 && errno != ENOENT)
-            return denial{path, is_folder, missing, errno};
+        if (::faccessat(AT_FDCWD, path.c_str(), mode, AT_EACCESS) < 0 && errno != ENOENT) {
+            const int reason = errno;
+            return denial{path, is_folder, missing, reason};
+        }
     }
     return std::nullopt;
 }

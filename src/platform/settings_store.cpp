@@ -62,11 +62,12 @@ std::error_code read_bytes(const std::filesystem::path& path, QByteArray& bytes)
         const qsizetype start = bytes.size();
         bytes.resize(start + chunk);
         const ssize_t count = ::read(descriptor, bytes.data() + start, chunk);
+        const int reason = errno;
         bytes.resize(start + std::max<ssize_t>(count, 0));
         if (count == 0)
             return {};
-        if (count < 0 && errno != EINTR)
-            return {errno, std::generic_category()};
+        if (count < 0 && reason != EINTR)
+            return {reason, std::generic_category()};
     }
 }
 
