@@ -1,15 +1,17 @@
 import QtQuick
 import Mollarks
 
-// Why the game cannot start, in a small window of its own. It closes on a tap, on Enter or Escape, or by itself when
+// Why the game cannot start, or why it stopped, in a small window of its own. It closes on a tap, on Enter or Escape, or by itself when
 // the bar has run out.
 Rectangle {
     id: root
 
+    required property string heading
     required property string reason
     required property real seconds
 
-    implicitWidth: 360
+    // Wider for a long reason, such as one that names a file and a command, so that it wraps into fewer lines.
+    implicitWidth: reason.length > 200 ? 460 : 360
     implicitHeight: column.implicitHeight + 2 * Theme.radiusLarge
     gradient: Gradient {
         GradientStop { position: 0; color: Theme.sheet }
@@ -35,7 +37,7 @@ Rectangle {
         }
         Text {
             width: parent.width
-            text: "Mollarks cannot start"
+            text: root.heading
             color: Theme.text
             font { family: inter.name; pixelSize: Theme.fontTitle; weight: Font.ExtraBold }
             horizontalAlignment: Text.AlignHCenter
@@ -54,7 +56,8 @@ Rectangle {
                 x: Theme.margin + 4
                 width: parent.width - 2 * x
                 anchors.verticalCenter: parent.verticalCenter
-                text: root.reason
+                // A path may break after any of its slashes, rather than anywhere.
+                text: root.reason.replace(/\//g, "/\u200b")
                 color: Theme.textSoft
                 font { family: inter.name; pixelSize: Theme.fontBody; weight: Font.Bold }
                 horizontalAlignment: Text.AlignHCenter

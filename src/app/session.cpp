@@ -1,5 +1,6 @@
 #include "app/session.h"
 
+#include "app/data_folder_access.h"
 #include "backend/server.h"
 #include "core/time/network_time.h"
 #include "engine/clock.h"
@@ -49,6 +50,8 @@ session::~session()
 
 void session::claim_data_folder(const std::filesystem::path& folder, const folder_lock* held_lock)
 {
+    // Before the lock, which may make a file there.
+    require_data_folder_access(folder);
     if (!held_lock)
         m_lock.emplace(folder);
     platform::set_data_folder(folder);

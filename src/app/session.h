@@ -34,8 +34,8 @@ public:
     // Names the application. Call it before the QGuiApplication is made.
     static void prepare(engine::stage::display display);
 
-    // Throws with a message for the player, having written nothing, when the folder is taken or cannot be opened;
-    // throws too when the server's address is refused.
+    // Throws with a message for the player, having written nothing, when the folder is taken, cannot be opened, or
+    // holds files that this user cannot read and write; throws too when the server's address is refused.
     explicit session(const session_options& options);
     ~session();
 

@@ -1,6 +1,8 @@
 #include "platform/settings_store.h"
 
 #include "support/files.h"
+#include "support/folder_snapshot.h"
+#include "support/other_user.h"
 #include "support/paths.h"
 
 #include <QCryptographicHash>
@@ -8,6 +10,7 @@
 #include <sys/resource.h>
 
 #include <csignal>
+#include <cstdio>
 #include <fstream>
 
 using platform::settings_store;
@@ -60,6 +63,47 @@ protected:
     const settings_store::changes m_renewal{{"record", "new"}, {"receipt", "new"}};
     support::temporary_folder m_folder;
 };
+
+// A folder in which a copy of the file is there but cannot be read.
+struct unreadable_copy {
+    const char* kind;
+    std::function<void(const std::filesystem::path& folder)> make;
+    std::errc reason;
+    // What the store finds under "record": what the other copy holds, if that one can be read.
+    std::string record;
+    bool as_other_user = false;
+};
+
+// The store is opened and flushed in a child, which can become another user; the folder must not change.
+void expect_nothing_is_stored_over(const unreadable_copy& copy)
+{
+    SCOPED_TRACE(copy.kind);
+    const support::temporary_folder folder;
+    ASSERT_TRUE(settings_store(folder.path()).flush({{"record", "old"}}));
+    copy.make(folder.path());
+    const std::string before = support::folder_snapshot(folder.path());
+
+    const auto open_and_flush = [&] {
+        if (copy.as_other_user)
+            support::become_other_user();
+        settings_store store(folder.path());
+        bool as_expected = true;
+        const auto expect = [&](bool holds, const char* what) {
+            if (!holds)
+                std::fprintf(stderr, "not so: %s\n", what);
+            as_expected &= holds;
+        };
+        expect(!store.take_damage_report(), "it is not reported as damaged");
+        expect(store.get_string("record") == copy.record, "the other copy is read");
+        expect(!store.flush({{"record", "new"}}), "the flush fails");
+        expect(store.last_failure() == copy.reason, "the failure says why");
+        std::fflush(nullptr);
+        std::_Exit(as_expected ? EXIT_SUCCESS : EXIT_FAILURE);
+    };
+    EXPECT_EXIT(open_and_flush(), testing::ExitedWithCode(EXIT_SUCCESS),
+                "cannot be read, so nothing is stored over it");
+    EXPECT_EQ(support::folder_snapshot(folder.path()), before);
+}
 
 class flush_step_test : public settings_store_test, public testing::WithParamInterface<int> {
 protected:
@@ -160,4 +204,51 @@ TEST_F(settings_store_test, the_spare_copy_does_not_bring_back_a_deleted_key)
 
     EXPECT_FALSE(launch().has_key("record"));
     EXPECT_TRUE(launch().has_key("receipt"));
+}
+
+TEST(settings_store, a_copy_that_cannot_be_read_is_not_damaged_and_nothing_is_stored_over_it)
+{
+    const auto folder_in_place_of = [](const char* name) {
+        return [=](const std::filesystem::path& folder) {
+            std::filesystem::remove(folder / name);
+            std::filesystem::create_directory(folder / name);
+            support::write_file(folder / name / "kept", "x");
+        };
+    };
+    const unreadable_copy copies[] = {
+        {"a folder in place of the file", folder_in_place_of("settings.dat"), std::errc::is_a_directory, "old"},
+        {"a folder in place of the spare, and no file",
+         [&](const std::filesystem::path& folder) {
+             std::filesystem::remove(folder / "settings.dat");
+             folder_in_place_of("settings.spare.dat")(folder);
+         },
+         std::errc::is_a_directory, ""},
+    };
+    for (const unreadable_copy& copy : copies)
+        expect_nothing_is_stored_over(copy);
+}
+
+TEST(settings_store, a_copy_of_another_user_is_not_damaged_and_nothing_is_stored_over_it)
+{
+    if (const std::string why = support::why_no_other_user(); !why.empty())
+        GTEST_SKIP() << why;
+    // The folder is the player's; root made the copies, which only their owner can read.
+    const auto given_back_but = [](std::vector<const char*> roots) {
+        return [=](const std::filesystem::path& folder) {
+            std::filesystem::permissions(folder,
+                                         std::filesystem::perms::owner_all | std::filesystem::perms::group_read |
+                                             std::filesystem::perms::group_exec | std::filesystem::perms::others_read |
+                                             std::filesystem::perms::others_exec);
+            support::give_to_other_user(folder);
+            for (const char* name : {"settings.dat", "settings.spare.dat"})
+                if (std::ranges::find(roots, std::string_view(name)) == roots.end())
+                    support::give_to_other_user(folder / name);
+        };
+    };
+    const unreadable_copy copies[] = {
+        {"both copies", given_back_but({"settings.dat", "settings.spare.dat"}), std::errc::permission_denied, "", true},
+        {"the file", given_back_but({"settings.dat"}), std::errc::permission_denied, "old", true},
+    };
+    for (const unreadable_copy& copy : copies)
+        expect_nothing_is_stored_over(copy);
 }

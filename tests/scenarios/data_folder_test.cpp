@@ -7,9 +7,13 @@
 #include "support/device.h"
 #include "support/file_locks.h"
 #include "support/files.h"
+#include "support/folder_snapshot.h"
+#include "support/other_user.h"
 #include "support/shopping.h"
 
 #include <fcntl.h>
+#include <fmt/core.h>
+#include <fmt/ranges.h>
 #include <gmock/gmock.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
@@ -31,6 +35,7 @@ using namespace std::chrono_literals;
 constexpr int largest_pile = 1300;
 constexpr float largest_pile_price = 99.99F;
 constexpr auto longest_refusal = 30s;
+constexpr std::int64_t coins_played = 4321;
 
 // A file system of its own, small enough to fill, which only root can mount.
 class small_disk {
@@ -244,6 +249,121 @@ TEST(data_folder, is_played_where_it_locks_only_through_a_written_file_or_not_at
         };
         EXPECT_EQ(lines_saying("cannot be locked"), kind == file_locks::none ? 1 : 0) << said;
     }
+}
+
+// A program that the other user starts on a folder, and all that it said by the time it ended.
+struct run_by_other_user {
+    int exit_code;
+    std::string output;
+};
+
+run_by_other_user run_as_other_user(const std::string& program, std::vector<std::string> arguments,
+                                    const std::vector<std::string>& environment, std::string_view commands)
+{
+    // A home of that user's own, where Qt keeps its caches, and which holds the commands.
+    const support::temporary_folder home;
+    support::give_to_other_user(home.path());
+    support::write_file(home.path() / "commands", commands);
+    std::vector<std::string> command{"env", "QT_QPA_PLATFORM=offscreen", "HOME=" + home.path().string(),
+                                     "XDG_RUNTIME_DIR=" + home.path().string()};
+    command.insert(command.end(), environment.begin(), environment.end());
+    command.insert(command.end(), {"sh", "-c", R"(exec "$0" "$@" <")" + (home.path() / "commands").string() + '"',
+                                   support::program_path(program)});
+    command.insert(command.end(), arguments.begin(), arguments.end());
+
+    support::child_process process(command, support::become_other_user);
+    for (const auto until = std::chrono::steady_clock::now() + longest_refusal;
+         process.is_running() && std::chrono::steady_clock::now() < until;)
+        std::this_thread::sleep_for(50ms);
+    process.signal(SIGKILL);
+    return {process.wait(), process.output()};
+}
+
+// How a start with sudo leaves a played folder to the player, whose files are then all root's or all the player's.
+void hand_over(const std::filesystem::path& folder, uid_t folder_owner, std::filesystem::perms folder_mode,
+               uid_t files_owner)
+{
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+        ASSERT_EQ(::lchown(entry.path().c_str(), files_owner, files_owner), 0) << entry.path();
+        if (entry.is_regular_file())
+            permissions(entry.path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    }
+    ASSERT_EQ(::lchown(folder.c_str(), folder_owner, folder_owner), 0);
+    permissions(folder, folder_mode);
+}
+
+TEST(data_folder, that_another_user_made_is_refused_with_how_to_give_it_back_and_left_as_it_was)
+{
+    if (const std::string why = support::why_no_other_user(); !why.empty())
+        GTEST_SKIP() << why;
+    using std::filesystem::perms;
+    using support::file_locks;
+    const support::temporary_folder place;
+    permissions(place.path(), perms::owner_all | perms::group_exec | perms::others_exec);
+    support::device device;
+    device.options.data_dir = place.path() / "data";
+    device.play([](driver&) { game::common().crystals = coins_played; });
+    const auto data = device.options.data_dir;
+    ASSERT_TRUE(exists(data / "backend")) << "the backend keeps its files there too";
+    const auto arguments_of = [&](std::string_view program, const std::vector<std::string>& options) {
+        std::vector<std::string> arguments{"--data-dir", data.string()};
+        if (program == "playtest")
+            arguments.insert(arguments.end(),
+                             {"--time", std::to_string(static_cast<std::int64_t>(*device.options.time))});
+        arguments.insert(arguments.end(), options.begin(), options.end());
+        return arguments;
+    };
+    const std::string how_to_give_it_back = R"(sudo chown -R "$USER" )" + data.string();
+
+    constexpr perms open_folder =
+        perms::owner_all | perms::group_read | perms::group_exec | perms::others_read | perms::others_exec;
+    constexpr perms shut_folder = open_folder & ~perms::owner_write;
+    const struct {
+        const char* layout;
+        uid_t folder_owner;
+        perms folder_mode;
+        uid_t files_owner;
+        std::string refusal;
+    } layouts[] = {
+        {"the folder given back, its files root's", support::other_user, open_folder, 0,
+         "Mollarks cannot read its file " + (data / "settings.dat").string() +
+             ": Permission denied.\n\nIt belongs to root"},
+        {"the folder root's and shut, its files given back", 0, shut_folder, support::other_user,
+         "Mollarks cannot write in its data folder " + data.string() + ": Permission denied.\n\nIt belongs to root"},
+    };
+    const struct {
+        std::string program;
+        std::vector<std::string> options;
+    } programs[] = {
+        {"playtest", {}},
+        {"playtest", {"--monkey", "100"}},
+        {"mollarks", {}},
+    };
+    for (const auto& [layout, folder_owner, folder_mode, files_owner, refusal] : layouts) {
+        hand_over(data, folder_owner, folder_mode, files_owner);
+        const std::string before = support::folder_snapshot(data);
+        for (const file_locks kind : {file_locks::local, file_locks::writable_only, file_locks::none}) {
+            for (const auto& [program, options] : programs) {
+                SCOPED_TRACE(fmt::format("{}, {} locks, {} {}", layout, support::name_of(kind), program,
+                                         fmt::join(options, " ")));
+                const auto [exit_code, output] = run_as_other_user(
+                    program, arguments_of(program, options), support::environment_with(kind), "start\nwait 2\nquit\n");
+                EXPECT_NE(exit_code, 0) << output;
+                EXPECT_THAT(output, HasSubstr(refusal));
+                EXPECT_THAT(output, HasSubstr("another user may have made it, by starting the game with sudo"));
+                EXPECT_THAT(output, HasSubstr(how_to_give_it_back));
+                EXPECT_EQ(support::folder_snapshot(data), before) << "nothing is made, moved or written there";
+            }
+        }
+    }
+
+    // Once all is given back, the player plays on with the coins.
+    hand_over(data, support::other_user, open_folder, support::other_user);
+    const auto [exit_code, output] =
+        run_as_other_user("playtest", arguments_of("playtest", {}), {}, "start\nstored\nquit\n");
+    EXPECT_EQ(exit_code, 0) << output;
+    EXPECT_THAT(output, HasSubstr(fmt::format(R"("crystals":{})", coins_played)));
+    EXPECT_THAT(output, testing::Not(HasSubstr("cannot"))) << "nothing is refused or lost";
 }
 
 } // namespace

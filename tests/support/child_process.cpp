@@ -12,7 +12,7 @@
 
 namespace support {
 
-child_process::child_process(std::vector<std::string> command)
+child_process::child_process(std::vector<std::string> command, const std::function<void()>& in_child)
 {
     std::vector<char*> arguments;
     for (std::string& word : command)
@@ -22,10 +22,13 @@ child_process::child_process(std::vector<std::string> command)
 
     m_pid = fork();
     if (m_pid == 0) {
-        prctl(PR_SET_PDEATHSIG, SIGKILL);
         dup2(output, STDOUT_FILENO);
         dup2(output, STDERR_FILENO);
         closefrom(STDERR_FILENO + 1);
+        if (in_child)
+            in_child();
+        // After `in_child`: a change of user clears it.
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
         execvp(arguments.front(), arguments.data());
         _exit(EXIT_FAILURE);
     }

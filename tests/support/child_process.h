@@ -2,6 +2,7 @@
 
 #include "support/paths.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -10,8 +11,8 @@ namespace support {
 // A program that runs beside the test, and is killed with this object or with the test's process.
 class child_process {
 public:
-    // The first word is the program: a path, or a name on the PATH.
-    explicit child_process(std::vector<std::string> command);
+    // The first word is the program: a path, or a name on the PATH. The child runs `in_child` before it starts it.
+    explicit child_process(std::vector<std::string> command, const std::function<void()>& in_child = {});
     ~child_process();
 
     bool is_running();

@@ -67,16 +67,21 @@ int main(int argc, char** argv)
 
     mollarks::session::prepare(engine::stage::display::window);
     const QGuiApplication application(argc, argv);
+    bool has_started = false;
     try {
         const mollarks::session_options options = read_options();
         engine::desktop_loop::choose_renderer();
         mollarks::session game(options);
         dress(game.stage().window());
         game.open_boot_screen();
-        return engine::desktop_loop(game.stage()).run();
+        engine::desktop_loop loop(game.stage());
+        has_started = true;
+        return loop.run();
     } catch (const std::exception& failure) {
-        fmt::print(stderr, "{}\n", failure.what());
-        mollarks::refusal_window(failure.what()).run();
+        // Once it played, the player must not take it for a refusal to start again.
+        const std::string heading = has_started ? "Mollarks stopped" : "Mollarks cannot start";
+        fmt::print(stderr, "{}{}\n", has_started ? heading + ": " : "", failure.what());
+        mollarks::refusal_window(heading, failure.what()).run();
         return EXIT_FAILURE;
     }
 }

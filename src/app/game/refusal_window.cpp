@@ -43,11 +43,12 @@ bool closes_it(const QEvent& event)
 
 } // namespace
 
-refusal_window::refusal_window(const std::string& reason)
+refusal_window::refusal_window(const std::string& heading, const std::string& reason)
 {
     qmlRegisterSingletonType(url_of("widgets/Theme.qml"), "Mollarks", 1, 0, "Theme");
-    m_view.setInitialProperties(
-        {{"reason", QString::fromStdString(reason)}, {"seconds", static_cast<double>(time_shown.count())}});
+    m_view.setInitialProperties({{"heading", QString::fromStdString(heading)},
+                                 {"reason", QString::fromStdString(reason)},
+                                 {"seconds", static_cast<double>(time_shown.count())}});
     m_view.setResizeMode(QQuickView::SizeViewToRootObject);
     m_view.setFlags(Qt::Dialog);
     m_view.setTitle(QString::fromStdString(application::get_game_name()));

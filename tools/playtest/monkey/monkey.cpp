@@ -1,5 +1,6 @@
 #include "playtest/monkey/monkey.h"
 
+#include "app/data_folder_access.h"
 #include "app/folder_lock.h"
 #include "engine/log.h"
 #include "playtest/monkey/checks.h"
@@ -132,6 +133,7 @@ report run(options device, origin from, int actions)
     // Taken before the monkey writes its switches there, so that a folder in use is refused once rather than as a
     // launch that fails, and held over all the launches: each forked one plays under this lock, and no other copy can
     // slip in between them.
+    mollarks::require_data_folder_access(device.data_dir);
     const mollarks::folder_lock folder_in_use(device.data_dir);
     device.held_lock = &folder_in_use;
     prepare_device(device, from);
