@@ -55,6 +55,14 @@ void dress(QQuickWindow& window)
     window.setMinimumSize(window.size() / 2);
 }
 
+int play(const mollarks::session_options& options)
+{
+    mollarks::session game(options);
+    dress(game.stage().window());
+    game.open_boot_screen();
+    return engine::desktop_loop(game.stage()).run();
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -70,10 +78,7 @@ int main(int argc, char** argv)
     try {
         const mollarks::session_options options = read_options();
         engine::desktop_loop::choose_renderer();
-        mollarks::session game(options);
-        dress(game.stage().window());
-        game.open_boot_screen();
-        return engine::desktop_loop(game.stage()).run();
+        return mollarks::session::end(play(options));
     } catch (const std::exception& failure) {
         fmt::print(stderr, "{}\n", failure.what());
         mollarks::refusal_window(failure.what()).run();
