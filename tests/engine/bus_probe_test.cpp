@@ -45,6 +45,8 @@ TEST_F(bus_probe, tells_a_bus_that_answers_from_one_that_stalls_anywhere_before_
     const support::private_bus paused_daemon;
     const support::private_bus anonymous_tcp_daemon("tcp:host=127.0.0.1", "ANONYMOUS");
     const support::private_bus nonce_tcp_daemon("nonce-tcp:host=127.0.0.1", "ANONYMOUS");
+    // It keeps its secret in the user's home, as the one on TCP of any desktop does.
+    const support::private_bus cookie_tcp_daemon("tcp:host=127.0.0.1", "DBUS_COOKIE_SHA1");
     const mute_bus mute;
     const mute_bus greets_then_stalls(mute_bus::transport::unix_socket, "DATA\r\n");
     const mute_bus mute_tcp(mute_bus::transport::tcp);
@@ -52,7 +54,8 @@ TEST_F(bus_probe, tells_a_bus_that_answers_from_one_that_stalls_anywhere_before_
     const support::relay_bus stalls_from_the_second_caller(daemon.socket(), 2);
     const support::mute_program_bus mute_program;
     const support::temporary_folder nothing;
-    ASSERT_TRUE(daemon.is_up() && paused_daemon.is_up() && anonymous_tcp_daemon.is_up() && nonce_tcp_daemon.is_up());
+    ASSERT_TRUE(daemon.is_up() && paused_daemon.is_up() && anonymous_tcp_daemon.is_up() && nonce_tcp_daemon.is_up() &&
+                cookie_tcp_daemon.is_up());
     const_cast<support::private_bus&>(paused_daemon).pause();
 
     const struct {
@@ -63,6 +66,7 @@ TEST_F(bus_probe, tells_a_bus_that_answers_from_one_that_stalls_anywhere_before_
         {"a daemon", daemon.address(), verdict::answered},
         {"a daemon on TCP", anonymous_tcp_daemon.address(), verdict::answered},
         {"a daemon on nonce-TCP", nonce_tcp_daemon.address(), verdict::answered},
+        {"a daemon on TCP that shares a cookie", cookie_tcp_daemon.address(), verdict::answered},
         {"a daemon after a place with nothing",
          "unix:path=" + (nothing.path() / "bus").string() + ";" + daemon.address(), verdict::answered},
         {"a daemon through a relay, to its first caller", stalls_from_the_second_caller.address(), verdict::answered},

@@ -87,21 +87,22 @@ protected:
         const support::relay_bus stalls_after_authentication(daemon->socket(), 1);
         // The game's own probe is its first caller; Qt is the second.
         const support::relay_bus stalls_for_qt(daemon->socket(), 2);
-        const std::string session_buses[] = {mute.address(), paused_daemon->address()};
+        const std::string mute_session = mute.address();
+        const std::string paused_session = paused_daemon->address();
         const struct {
             const char* name;
             std::string system_bus;
+            std::string session_bus;
         } cases[] = {
-            {"a system bus that never answers", mute.address()},
-            {"a system bus that greets and then stalls", greets_then_stalls.address()},
-            {"a TCP system bus that never answers", mute_tcp.address()},
-            {"a system bus behind a program that never answers", mute_program.address()},
-            {"a system bus that stalls once it accepted the game", stalls_after_authentication.address()},
-            {"a system bus that stalls once Qt connects", stalls_for_qt.address()},
+            {"a system bus that never answers", mute.address(), mute_session},
+            {"a system bus that greets and then stalls", greets_then_stalls.address(), paused_session},
+            {"a TCP system bus that never answers", mute_tcp.address(), mute_session},
+            {"a system bus behind a program that never answers", mute_program.address(), paused_session},
+            {"a system bus that stalls once it accepted the game", stalls_after_authentication.address(), mute_session},
+            {"a system bus that stalls once Qt connects", stalls_for_qt.address(), paused_session},
+            {"buses that answer", daemon->address(), daemon->address()},
         };
-        int launch = 0;
-        for (const auto& [name, system_bus] : cases) {
-            const std::string& session_bus = session_buses[launch++ % std::size(session_buses)];
+        for (const auto& [name, system_bus, session_bus] : cases) {
             SCOPED_TRACE(std::string(name) + ", with the session bus at " + session_bus);
             const std::int64_t last_absence = support::stored_world(data).lost_focus_time;
             std::vector<std::string> settings = display;
@@ -111,7 +112,9 @@ protected:
             pump_for(seconds_of_play);
             EXPECT_EQ(game.end(longest_exit_seconds), 0) << "the game did not end\n" << game.log();
             EXPECT_GT(support::stored_world(data).lost_focus_time, last_absence) << "the record was not stored";
-            EXPECT_EQ(count_of(game.log(), session_bus_notice), 1) << game.log();
+            // Said once of a session bus that stalls, and never of one that answers.
+            EXPECT_EQ(count_of(game.log(), session_bus_notice), session_bus == daemon->address() ? 0 : 1)
+                << game.log();
             EXPECT_THAT(game.log(), testing::Not(testing::HasSubstr("[problem]")));
         }
         EXPECT_NO_THROW(mollarks::folder_lock{data}) << "the last game still holds the folder";

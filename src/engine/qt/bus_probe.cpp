@@ -29,6 +29,7 @@
 #include <map>
 #include <sstream>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 extern char** environ;
@@ -352,18 +353,16 @@ reach reach_entry(line& to, const entry& at)
     return reach::unknown;
 }
 
-std::string user_name()
+// The user's name and home folder, from the user database, as the bus finds them. Never from the environment, which
+// another thread may change.
+std::optional<std::pair<std::string, std::string>> user()
 {
-    const passwd* user = ::getpwuid(::getuid());
-    return user ? user->pw_name : std::to_string(::getuid());
-}
-
-std::string home_folder()
-{
-    if (const char* home = std::getenv("HOME"); home && *home)
-        return home;
-    const passwd* user = ::getpwuid(::getuid());
-    return user ? user->pw_dir : "";
+    std::vector<char> buffer(longest_line * 4);
+    passwd entry{};
+    passwd* found = nullptr;
+    if (::getpwuid_r(::getuid(), &entry, buffer.data(), buffer.size(), &found) != 0 || !found)
+        return std::nullopt;
+    return std::pair<std::string, std::string>(found->pw_name, found->pw_dir);
 }
 
 // The answer to a cookie challenge, from the secret that the bus shares with the user's own files.
@@ -375,7 +374,10 @@ std::optional<std::string> cookie_answer(std::string_view challenge)
     std::string server_challenge;
     if (!(words >> context >> id >> server_challenge) || context.find('/') != std::string::npos)
         return std::nullopt;
-    std::ifstream keyring(home_folder() + "/.dbus-keyrings/" + context);
+    const auto me = user();
+    if (!me)
+        return std::nullopt;
+    std::ifstream keyring(me->second + "/.dbus-keyrings/" + context);
     std::string cookie;
     for (std::string line_id, created, secret; keyring >> line_id >> created >> secret;) {
         if (line_id == id)
@@ -406,7 +408,7 @@ outcome authenticate(line& to)
         if (offered.find(" " + mechanism + " ") == std::string::npos)
             continue;
         const std::string initial = mechanism == "EXTERNAL"           ? uid
-                                    : mechanism == "DBUS_COOKIE_SHA1" ? hex(user_name())
+                                    : mechanism == "DBUS_COOKIE_SHA1" ? hex(user() ? user()->first : "")
                                                                       : hex("mollarks");
         if (!to.send("AUTH " + mechanism + " " + initial + "\r\n"))
             return outcome::silent;
