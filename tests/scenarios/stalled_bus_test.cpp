@@ -113,8 +113,7 @@ protected:
             EXPECT_EQ(game.end(longest_exit_seconds), 0) << "the game did not end\n" << game.log();
             EXPECT_GT(support::stored_world(data).lost_focus_time, last_absence) << "the record was not stored";
             // Said once of a session bus that stalls, and never of one that answers.
-            EXPECT_EQ(count_of(game.log(), session_bus_notice), session_bus == daemon->address() ? 0 : 1)
-                << game.log();
+            EXPECT_EQ(count_of(game.log(), session_bus_notice), session_bus == daemon->address() ? 0 : 1) << game.log();
             EXPECT_THAT(game.log(), testing::Not(testing::HasSubstr("[problem]")));
         }
         EXPECT_NO_THROW(mollarks::folder_lock{data}) << "the last game still holds the folder";
