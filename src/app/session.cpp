@@ -6,13 +6,24 @@
 #include "engine/clock.h"
 #include "engine/device.h"
 #include "engine/log.h"
+#include "engine/qt/bus_link.h"
 #include "platform/data_folder.h"
 #include "platform/services/services.h"
 
 #include <QCoreApplication>
 
+#include <cstdio>
+#include <cstdlib>
+
 namespace mollarks {
 namespace {
+
+using namespace std::chrono_literals;
+
+// Long enough for a bus under load, short enough that the player does not wait for the window.
+constexpr auto session_bus_patience = 1500ms;
+// For the links that were given up to close their connections.
+constexpr auto bus_links_patience = 1s;
 
 std::chrono::milliseconds since_1970(engine::date_time time)
 {
@@ -31,6 +42,15 @@ void session::prepare(engine::stage::display display)
     QCoreApplication::setApplicationName("mollarks");
     QCoreApplication::setApplicationVersion(MOLLARKS_VERSION);
     engine::stage::prepare(display);
+    engine::bus_link::keep_session_bus_only_if_it_answers(session_bus_patience);
+}
+
+int session::end(int status)
+{
+    if (engine::bus_link::settle(bus_links_patience))
+        return status;
+    std::fflush(nullptr);
+    std::_Exit(status);
 }
 
 session::session(const session_options& options)

@@ -31,8 +31,12 @@ struct session_options {
 // One run of the game with everything wired together: the data folder, the backend, the services and the stage.
 class session {
 public:
-    // Names the application. Call it before the QGuiApplication is made.
+    // Names the application, and takes away a session bus that does not answer. Call it before the QGuiApplication is
+    // made.
     static void prepare(engine::stage::display display);
+    // What the program returns once its session is gone, the record stored and the folder let go. Should a bus still
+    // hold one of the links inside Qt, the program ends here, with `status`: Qt's static destructors would wait for it.
+    static int end(int status);
 
     // Throws with a message for the player, having written nothing, when the folder is taken, cannot be opened, or
     // holds files that this user cannot read and write; throws too when the server's address is refused.

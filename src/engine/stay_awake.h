@@ -8,7 +8,7 @@ namespace engine {
 class bus_link;
 
 // Asks the desktop not to blank or lock the screen while it lives. A desktop without a session bus is not asked, and
-// one whose bus is slow to answer is asked when it answers, without holding up a frame meanwhile.
+// one whose bus is slow to answer is asked when it answers, without holding up a frame or its own end meanwhile.
 class stay_awake {
 public:
     explicit stay_awake(std::string reason);

@@ -1,3 +1,4 @@
+#include "engine/qt/bus_link.h"
 #include "engine/stay_awake.h"
 #include "support/buses.h"
 #include "support/service_stand_in.h"
@@ -10,6 +11,7 @@
 
 #include <cstdio>
 #include <future>
+#include <thread>
 
 namespace {
 
@@ -38,12 +40,12 @@ public:
     // The screen stays on while the caller's connection lasts.
     bool is_connected(const QString& caller) const { return bus().interface()->isServiceRegistered(caller); }
 
-    std::vector<request> requests;
+    support::guarded_list<request> requests;
 
 protected:
     QDBusMessage answer(const QDBusMessage& call) override
     {
-        requests.push_back({call.service(), arguments_of(call)});
+        requests.add({call.service(), arguments_of(call)});
         return call.createReply(QVariant::fromValue(static_cast<uint>(requests.size())));
     }
 };
@@ -94,11 +96,11 @@ TEST_F(stay_awake, keeps_the_screen_on_until_it_ends)
     use_session_bus(bus->address());
     screen_saver_stand_in desktop(bus->address());
     expect_prompt("asking", [&] { awake.emplace("Playing a video"); });
-    ASSERT_TRUE(pump_until([&] { return !desktop.requests.empty(); }, longest_answer_seconds))
+    ASSERT_TRUE(pump_until([&] { return desktop.requests.size() > 0; }, longest_answer_seconds))
         << "the desktop was not asked";
-    EXPECT_THAT(desktop.requests[0].arguments,
+    EXPECT_THAT(desktop.requests.items()[0].arguments,
                 testing::ElementsAre(QCoreApplication::applicationName(), "Playing a video"));
-    const QString caller = desktop.requests[0].caller;
+    const QString caller = desktop.requests.items()[0].caller;
     EXPECT_TRUE(desktop.is_connected(caller));
 
     expect_prompt("ending", [&] { awake.reset(); });
@@ -107,21 +109,52 @@ TEST_F(stay_awake, keeps_the_screen_on_until_it_ends)
     EXPECT_EQ(desktop.requests.size(), 1);
 }
 
-// Nor does it hold Qt's bus thread, which every connection of the program shares and the end of the program waits for.
-TEST_F(stay_awake, a_session_bus_that_never_answers_holds_up_nothing)
+// Nor does it hold Qt's bus thread, which every connection of the program shares and the end of the program waits for,
+// wherever the bus stalls. One that stalls only once Qt connects to it holds that thread until it lets go, and still
+// holds up neither the request nor its end.
+TEST_F(stay_awake, a_session_bus_that_stalls_holds_up_nothing)
 {
     const support::mute_bus mute;
-    use_session_bus(mute.address());
-    expect_prompt("asking", [&] { awake.emplace("Playing a video"); });
-    EXPECT_TRUE(pump_until([&] { return mute.callers() > 0; }, longest_answer_seconds)) << "the bus was not called";
+    const support::mute_bus greets_then_stalls(support::mute_bus::transport::unix_socket, "DATA\r\n");
+    const support::mute_bus mute_tcp(support::mute_bus::transport::tcp);
+    const support::mute_program_bus mute_program;
+    std::optional<support::relay_bus> stalls_after_authentication(std::in_place, bus->socket(), 1);
+    std::optional<support::relay_bus> stalls_for_qt(std::in_place, bus->socket(), 2);
+    const struct {
+        const char* name;
+        std::string address;
+        bool holds_qt;
+    } cases[] = {
+        {"a socket that never answers", mute.address(), false},
+        {"a socket that greets and then stalls", greets_then_stalls.address(), false},
+        {"a TCP socket that never answers", mute_tcp.address(), false},
+        {"a program that never answers", mute_program.address(), false},
+        {"a daemon whose relay stalls once it accepted", stalls_after_authentication->address(), false},
+        {"a daemon that stalls once Qt connects", stalls_for_qt->address(), true},
+    };
+    for (const auto& [name, address, holds_qt] : cases) {
+        SCOPED_TRACE(name);
+        use_session_bus(address);
+        expect_prompt("asking", [&] { awake.emplace("Playing a video"); });
+        std::this_thread::sleep_for(longest_step / 3);
+        expect_prompt("ending", [&] { awake.reset(); });
+        if (holds_qt)
+            continue;
+        expect_prompt("another bus", [&] {
+            const QDBusConnection other =
+                QDBusConnection::connectToBus(QString::fromStdString(bus->address()), "other");
+            EXPECT_TRUE(other.isConnected());
+            EXPECT_TRUE(other.interface()->isServiceRegistered(other.baseService()).value());
+            QDBusConnection::disconnectFromBus("other");
+        });
+    }
+    EXPECT_GT(mute.callers(), 0) << "the bus was not called";
+    EXPECT_GT(mute_tcp.callers(), 0) << "the TCP bus was not called";
 
-    expect_prompt("another bus", [&] {
-        const QDBusConnection other = QDBusConnection::connectToBus(QString::fromStdString(bus->address()), "other");
-        EXPECT_TRUE(other.isConnected());
-        EXPECT_TRUE(other.interface()->isServiceRegistered(other.baseService()).value());
-        QDBusConnection::disconnectFromBus("other");
-    });
-    expect_prompt("ending", [&] { awake.reset(); });
+    // Once the bus lets go of Qt, every link that was given up ends by itself.
+    stalls_for_qt.reset();
+    stalls_after_authentication.reset();
+    EXPECT_TRUE(engine::bus_link::settle(std::chrono::duration_cast<std::chrono::milliseconds>(longest_step)));
 }
 
 } // namespace

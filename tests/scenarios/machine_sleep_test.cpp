@@ -7,6 +7,7 @@
 #include "support/device.h"
 #include "support/files.h"
 #include "support/service_stand_in.h"
+#include "support/window_game.h"
 
 #include <QCoreApplication>
 #include <QDBusConnection>
@@ -28,9 +29,12 @@ namespace {
 using namespace std::chrono_literals;
 using support::child_process;
 using support::mute_bus;
+using support::played_device;
 using support::private_bus;
 using support::pump_for;
 using support::pump_until;
+using support::stored_world;
+using support::window_game;
 
 const QString login_service = "org.freedesktop.login1";
 const QString login_object = "/org/freedesktop/login1";
@@ -58,7 +62,7 @@ public:
 
     ~login_manager_stand_in() override
     {
-        for (const inhibitor& held : inhibitors)
+        for (const inhibitor& held : inhibitors.items())
             close(held.read_end);
     }
 
@@ -72,7 +76,7 @@ public:
     // The game has closed it, or ended.
     bool is_released(std::size_t index, std::chrono::milliseconds patience = 0ms) const
     {
-        pollfd end{.fd = inhibitors.at(index).read_end, .events = POLLIN, .revents = 0};
+        pollfd end{.fd = inhibitors.items().at(index).read_end, .events = POLLIN, .revents = 0};
         return poll(&end, 1, static_cast<int>(patience.count())) == 1 && (end.revents & POLLHUP);
     }
 
@@ -82,45 +86,18 @@ public:
         return pump_until([&] { return is_released(index, 10ms); }, seconds);
     }
 
-    std::vector<inhibitor> inhibitors;
+    support::guarded_list<inhibitor> inhibitors;
 
 protected:
     QDBusMessage answer(const QDBusMessage& call) override
     {
         int ends[2];
         EXPECT_EQ(pipe2(ends, O_CLOEXEC), 0);
-        inhibitors.push_back({arguments_of(call), ends[0]});
+        inhibitors.add({arguments_of(call), ends[0]});
         const QDBusMessage reply = call.createReply(QVariant::fromValue(QDBusUnixFileDescriptor(ends[1])));
         close(ends[1]);
         return reply;
     }
-};
-
-// The game's own program in a window that nobody sees, on the given data, with the given system bus.
-class window_game {
-public:
-    window_game(const std::filesystem::path& data, const std::string& system_bus)
-        : m_program({"env", "-u", "DBUS_SESSION_BUS_ADDRESS", "DBUS_SYSTEM_BUS_ADDRESS=" + system_bus,
-                     "QT_QPA_PLATFORM=offscreen", support::program_path("mollarks"), "--data-dir", data.string()})
-    {}
-
-    bool is_playable() { return m_program.output().find("Main screen: playable") != std::string::npos; }
-
-    // Told to end, as by the desktop. Its exit code, or nothing when it has not ended in time.
-    std::optional<int> end()
-    {
-        m_program.signal(SIGTERM);
-        if (!pump_until([this] { return !m_program.is_running(); }, longest_exit_seconds))
-            return std::nullopt;
-        return m_program.wait();
-    }
-
-    child_process& program() { return m_program; }
-
-    std::string log() const { return m_program.output(); }
-
-private:
-    child_process m_program;
 };
 
 // Tells which records have reached the disk since it last asked.
@@ -153,26 +130,6 @@ private:
     int m_events;
 };
 
-mollarks::world_save_data stored_world(const std::filesystem::path& data)
-{
-    const std::string text = platform::settings_store(data).get_string(mollarks::save_data::key_name);
-    return mollarks::save_data_json_serializer::deserialize(text).worlds.worlds.at(0);
-}
-
-// A player whose first disaster runs by itself, for one energy a second, and who last played a minute ago.
-std::filesystem::path played_device(support::device& phone)
-{
-    phone.options.time = static_cast<double>(std::time(nullptr)) - 60;
-    phone.play([](playtest::driver& player) {
-        auto& first = mollarks::game::world().disasters.at(0);
-        first.has_manager = true;
-        first.in_progress = true;
-        player.wait(1);
-        ASSERT_EQ(first.production_in_sec * first.duration, 1);
-    });
-    return phone.options.data_dir;
-}
-
 class machine_sleep : public testing::Test {
 protected:
     void SetUp() override
@@ -200,10 +157,10 @@ TEST_F(machine_sleep, stores_the_record_before_the_machine_sleeps_and_pays_the_s
     login_manager_stand_in login(bus->address());
     window_game game(data, bus->address());
     ASSERT_TRUE(pump_until([&] { return game.is_playable(); }, longest_boot_seconds)) << game.log();
-    ASSERT_TRUE(pump_until([&] { return !login.inhibitors.empty(); }, longest_answer_seconds))
+    ASSERT_TRUE(pump_until([&] { return login.inhibitors.size() > 0; }, longest_answer_seconds))
         << "the game holds back no sleep";
-    EXPECT_EQ(login.inhibitors[0].arguments.at(0), "sleep");
-    EXPECT_EQ(login.inhibitors[0].arguments.at(3), "delay");
+    EXPECT_EQ(login.inhibitors.items()[0].arguments.at(0), "sleep");
+    EXPECT_EQ(login.inhibitors.items()[0].arguments.at(3), "delay");
 
     pump_for(seconds_of_play);
     EXPECT_FALSE(login.is_released(0)) << "the game let go before the machine went to sleep";
@@ -227,7 +184,7 @@ TEST_F(machine_sleep, stores_the_record_before_the_machine_sleeps_and_pays_the_s
 
     pump_for(seconds_of_play);
     EXPECT_FALSE(login.is_released(1));
-    EXPECT_EQ(game.end(), 0);
+    EXPECT_EQ(game.end(longest_exit_seconds), 0);
     const mollarks::world_save_data closed = stored_world(data);
     const auto time_played = static_cast<double>(closed.lost_focus_time - asleep.lost_focus_time);
     EXPECT_GE(time_played, std::chrono::seconds(time_asleep).count()) << "the game never came back";
@@ -248,7 +205,7 @@ TEST_F(machine_sleep, a_bus_that_answers_late_holds_up_nothing_and_is_heard_when
     pump_for(seconds_of_play);
 
     bus->resume();
-    ASSERT_TRUE(pump_until([&] { return !login.inhibitors.empty(); }, longest_answer_seconds))
+    ASSERT_TRUE(pump_until([&] { return login.inhibitors.size() > 0; }, longest_answer_seconds))
         << "the game holds back no sleep";
     EXPECT_FALSE(login.is_released(0));
     disk_watch disk(data);
@@ -256,7 +213,7 @@ TEST_F(machine_sleep, a_bus_that_answers_late_holds_up_nothing_and_is_heard_when
     ASSERT_TRUE(login.wait_for_release(0, longest_answer_seconds)) << "the game did not hear of the sleep";
     EXPECT_TRUE(disk.has_stored());
 
-    EXPECT_EQ(game.end(), 0);
+    EXPECT_EQ(game.end(longest_exit_seconds), 0);
     EXPECT_THAT(game.log(), testing::Not(testing::HasSubstr("[problem]")));
 }
 
@@ -277,7 +234,7 @@ TEST_F(machine_sleep, without_a_login_manager_the_game_plays_on_and_says_nothing
         window_game game(data, system_bus);
         ASSERT_TRUE(pump_until([&] { return game.is_playable(); }, longest_boot_seconds)) << game.log();
         pump_for(seconds_of_play);
-        EXPECT_EQ(game.end(), 0);
+        EXPECT_EQ(game.end(longest_exit_seconds), 0);
         EXPECT_GT(stored_world(data).lost_focus_time, last_absence);
         EXPECT_THAT(game.log(), testing::Not(testing::ContainsRegex("[Dd]-?[Bb]us|login1|\\[problem\\]")));
     }

@@ -4,6 +4,8 @@
 
 #include <QCoreApplication>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
 #include <poll.h>
 #include <sys/eventfd.h>
 #include <sys/socket.h>
@@ -14,6 +16,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstring>
+#include <fstream>
 #include <sstream>
 #include <stdexcept>
 
@@ -53,33 +56,58 @@ bool is_on_path(const std::string& program)
     return false;
 }
 
-private_bus::private_bus()
+private_bus::private_bus(std::string listen, std::string authentication)
 {
+    if (listen.empty())
+        listen = "unix:path=" + (m_folder.path() / "socket").string();
+    std::string ways;
+    if (!authentication.empty())
+        ways = "<auth>" + authentication + "</auth>";
+    if (authentication == "ANONYMOUS")
+        ways += "<allow_anonymous/>";
     support::write_file(m_folder.path() / "bus.conf",
-                        "<busconfig><listen>unix:path=" + (m_folder.path() / "socket").string() +
-                            "</listen><auth>EXTERNAL</auth><policy context=\"default\"><allow user=\"*\"/>"
+                        "<busconfig><listen>" + listen + "</listen>" + ways +
+                            "<policy context=\"default\"><allow user=\"*\"/>"
                             "<allow own=\"*\"/><allow send_destination=\"*\"/><allow receive_sender=\"*\"/>"
                             "</policy></busconfig>");
-    m_daemon.emplace(std::vector<std::string>{"dbus-daemon", "--nofork", "--nopidfile",
+    m_daemon.emplace(std::vector<std::string>{"dbus-daemon", "--nofork", "--nopidfile", "--print-address",
                                               "--config-file=" + (m_folder.path() / "bus.conf").string()});
-    m_is_up = pump_until([this] { return std::filesystem::exists(m_folder.path() / "socket"); },
-                         longest_daemon_start_seconds);
+    const std::string transport = listen.substr(0, listen.find(':') + 1);
+    pump_until(
+        [&] {
+            std::istringstream lines(m_daemon->output());
+            for (std::string line; std::getline(lines, line);) {
+                if (line.starts_with(transport))
+                    m_address = line;
+            }
+            return !m_address.empty();
+        },
+        longest_daemon_start_seconds);
 }
 
-std::string private_bus::address() const
+mute_bus::mute_bus(transport kind, std::string first_words)
+    : m_first_words(std::move(first_words)), m_stop(eventfd(0, EFD_CLOEXEC))
 {
-    return "unix:path=" + (m_folder.path() / "socket").string();
-}
-
-mute_bus::mute_bus() : m_listener(socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0)), m_stop(eventfd(0, EFD_CLOEXEC))
-{
-    sockaddr_un place{};
-    place.sun_family = AF_UNIX;
-    const std::string path = (m_folder.path() / "socket").string();
-    std::strncpy(place.sun_path, path.c_str(), sizeof place.sun_path - 1);
-    if (m_listener < 0 || m_stop < 0 || bind(m_listener, reinterpret_cast<sockaddr*>(&place), sizeof place) != 0 ||
-        listen(m_listener, SOMAXCONN) != 0)
-        throw std::runtime_error("cannot listen at " + path);
+    if (kind == transport::unix_socket) {
+        m_listener = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_un place{};
+        place.sun_family = AF_UNIX;
+        const std::string path = (m_folder.path() / "socket").string();
+        std::strncpy(place.sun_path, path.c_str(), sizeof place.sun_path - 1);
+        if (m_listener >= 0 && bind(m_listener, reinterpret_cast<sockaddr*>(&place), sizeof place) == 0)
+            m_address = "unix:path=" + path;
+    } else {
+        m_listener = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_in place{};
+        place.sin_family = AF_INET;
+        place.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof place;
+        if (m_listener >= 0 && bind(m_listener, reinterpret_cast<sockaddr*>(&place), sizeof place) == 0 &&
+            getsockname(m_listener, reinterpret_cast<sockaddr*>(&place), &length) == 0)
+            m_address = "tcp:host=127.0.0.1,port=" + std::to_string(ntohs(place.sin_port));
+    }
+    if (m_address.empty() || m_stop < 0 || listen(m_listener, SOMAXCONN) != 0)
+        throw std::runtime_error("cannot listen for a mute bus");
     m_thread = std::thread([this] { take_callers(); });
 }
 
@@ -94,11 +122,6 @@ mute_bus::~mute_bus()
     close(m_listener);
 }
 
-std::string mute_bus::address() const
-{
-    return "unix:path=" + (m_folder.path() / "socket").string();
-}
-
 int mute_bus::callers() const
 {
     const std::lock_guard lock(m_mutex);
@@ -107,22 +130,149 @@ int mute_bus::callers() const
 
 void mute_bus::take_callers()
 {
-    pollfd ends[] = {{.fd = m_stop, .events = POLLIN, .revents = 0},
-                     {.fd = m_listener, .events = POLLIN, .revents = 0}};
+    std::vector<int> unanswered;
     for (;;) {
-        if (poll(ends, 2, -1) < 0) {
+        std::vector<pollfd> ends{{.fd = m_stop, .events = POLLIN, .revents = 0},
+                                 {.fd = m_listener, .events = POLLIN, .revents = 0}};
+        for (const int caller : unanswered)
+            ends.push_back({.fd = caller, .events = POLLIN, .revents = 0});
+        if (poll(ends.data(), ends.size(), -1) < 0) {
             if (errno == EINTR)
                 continue;
             return;
         }
         if (ends[0].revents != 0)
             return;
+        for (std::size_t at = 2; at < ends.size(); ++at) {
+            if (ends[at].revents == 0)
+                continue;
+            char heard[256];
+            [[maybe_unused]] const ssize_t got = recv(ends[at].fd, heard, sizeof heard, 0);
+            [[maybe_unused]] const ssize_t said =
+                send(ends[at].fd, m_first_words.data(), m_first_words.size(), MSG_NOSIGNAL);
+            std::erase(unanswered, ends[at].fd);
+        }
+        if (ends[1].revents == 0)
+            continue;
         const int caller = accept4(m_listener, nullptr, nullptr, SOCK_CLOEXEC);
         if (caller >= 0) {
             const std::lock_guard lock(m_mutex);
             m_callers.push_back(caller);
+            if (!m_first_words.empty())
+                unanswered.push_back(caller);
         }
     }
+}
+
+relay_bus::relay_bus(std::string bus_socket, int first_silenced)
+    : m_bus_socket(std::move(bus_socket)),
+      m_first_silenced(first_silenced),
+      m_listener(socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0)),
+      m_stop(eventfd(0, EFD_CLOEXEC))
+{
+    sockaddr_un place{};
+    place.sun_family = AF_UNIX;
+    const std::string path = (m_folder.path() / "socket").string();
+    std::strncpy(place.sun_path, path.c_str(), sizeof place.sun_path - 1);
+    if (m_listener < 0 || m_stop < 0 || bind(m_listener, reinterpret_cast<sockaddr*>(&place), sizeof place) != 0 ||
+        listen(m_listener, SOMAXCONN) != 0)
+        throw std::runtime_error("cannot listen at " + path);
+    m_thread = std::thread([this] { relay(); });
+}
+
+relay_bus::~relay_bus()
+{
+    const std::uint64_t one = 1;
+    [[maybe_unused]] const ssize_t written = write(m_stop, &one, sizeof one);
+    m_thread.join();
+    for (const pair& each : m_pairs) {
+        close(each.caller);
+        close(each.bus);
+    }
+    close(m_stop);
+    close(m_listener);
+}
+
+void relay_bus::relay()
+{
+    for (;;) {
+        std::vector<pollfd> ends{{.fd = m_stop, .events = POLLIN, .revents = 0},
+                                 {.fd = m_listener, .events = POLLIN, .revents = 0}};
+        for (const pair& each : m_pairs) {
+            const short events = each.silenced ? 0 : POLLIN;
+            ends.push_back({.fd = each.caller, .events = events, .revents = 0});
+            ends.push_back({.fd = each.bus, .events = events, .revents = 0});
+        }
+        if (poll(ends.data(), ends.size(), -1) < 0) {
+            if (errno == EINTR)
+                continue;
+            return;
+        }
+        if (ends[0].revents != 0)
+            return;
+        for (std::size_t index = 0; index < m_pairs.size(); ++index) {
+            pair& each = m_pairs[index];
+            const bool silences = static_cast<int>(index) + 1 >= m_first_silenced;
+            for (const bool from_caller : {true, false}) {
+                if (each.silenced || (ends[2 + 2 * index + (from_caller ? 0 : 1)].revents & (POLLIN | POLLHUP)) == 0)
+                    continue;
+                char bytes[4096];
+                const ssize_t got = recv(from_caller ? each.caller : each.bus, bytes, sizeof bytes, 0);
+                if (got <= 0) {
+                    each.silenced = true;
+                    continue;
+                }
+                std::string_view passed(bytes, static_cast<std::size_t>(got));
+                if (!from_caller && silences) {
+                    const std::size_t before = each.heard.size();
+                    each.heard.append(passed);
+                    const std::size_t accepted = each.heard.find("OK ");
+                    const std::size_t end =
+                        accepted == std::string::npos ? accepted : each.heard.find("\r\n", accepted);
+                    if (end != std::string::npos) {
+                        passed = passed.substr(0, end + 2 - before);
+                        each.silenced = true;
+                    }
+                }
+                [[maybe_unused]] const ssize_t sent =
+                    send(from_caller ? each.bus : each.caller, passed.data(), passed.size(), MSG_NOSIGNAL);
+            }
+        }
+        if (ends[1].revents == 0)
+            continue;
+        const int caller = accept4(m_listener, nullptr, nullptr, SOCK_CLOEXEC);
+        if (caller < 0)
+            continue;
+        const int bus = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_un place{};
+        place.sun_family = AF_UNIX;
+        std::strncpy(place.sun_path, m_bus_socket.c_str(), sizeof place.sun_path - 1);
+        connect(bus, reinterpret_cast<sockaddr*>(&place), sizeof place);
+        m_pairs.push_back({.caller = caller, .bus = bus, .silenced = false, .heard = {}});
+    }
+}
+
+mute_program_bus::mute_program_bus()
+{
+    const std::filesystem::path program = m_folder.path() / "bus";
+    support::write_file(program, "#!/bin/sh\necho $$ >> \"$(dirname \"$0\")/starts\"\nexec cat > /dev/null\n");
+    std::filesystem::permissions(program, std::filesystem::perms::owner_all);
+}
+
+mute_program_bus::~mute_program_bus()
+{
+    std::ifstream starts(m_folder.path() / "starts");
+    for (pid_t started = 0; starts >> started;)
+        kill(started, SIGKILL);
+}
+
+int mute_program_bus::starts() const
+{
+    std::ifstream starts(m_folder.path() / "starts");
+    int count = 0;
+    for (std::string line; std::getline(starts, line);)
+        ++count;
+    return count;
 }
 
 } // namespace support

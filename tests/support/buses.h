@@ -22,10 +22,14 @@ bool is_on_path(const std::string& program);
 // A bus of the test's own, run by dbus-daemon, in the place of the machine's system bus or the desktop's session bus.
 class private_bus {
 public:
-    private_bus();
+    // `listen` is where the daemon takes its callers: a Unix socket of its own, or "tcp:host=127.0.0.1" and the like,
+    // where the daemon picks the rest; `authentication` the one way that it takes, or all of its own.
+    explicit private_bus(std::string listen = "", std::string authentication = "EXTERNAL");
 
-    bool is_up() const { return m_is_up; }
-    std::string address() const;
+    bool is_up() const { return !m_address.empty(); }
+    std::string address() const { return m_address; }
+    // Where a daemon of its own takes its callers.
+    std::string socket() const { return (m_folder.path() / "socket").string(); }
 
     // The daemon stands still, as a hung one does: callers get in, and hear nothing until it goes on.
     void pause() { m_daemon->signal(SIGSTOP); }
@@ -34,18 +38,22 @@ public:
 private:
     temporary_folder m_folder;
     std::optional<child_process> m_daemon;
-    bool m_is_up = false;
+    std::string m_address;
 };
 
-// A Unix socket that takes every caller and never says a word: a bus whose daemon hangs for good.
+// A Unix or TCP socket that takes every caller and never says a word, or only `first_words` once the caller has
+// spoken: a bus whose daemon hangs for good, at once or after its greeting.
 class mute_bus {
 public:
-    mute_bus();
+    enum class transport { unix_socket, tcp };
+
+    explicit mute_bus(transport kind = transport::unix_socket, std::string first_words = "");
     mute_bus(const mute_bus&) = delete;
     mute_bus& operator=(const mute_bus&) = delete;
+    // Hangs up on every caller, so that whoever is stuck on it goes on.
     ~mute_bus();
 
-    std::string address() const;
+    std::string address() const { return m_address; }
     // The callers that it has taken so far.
     int callers() const;
 
@@ -53,11 +61,58 @@ private:
     void take_callers();
 
     temporary_folder m_folder;
-    int m_listener;
+    std::string m_address;
+    std::string m_first_words;
+    int m_listener = -1;
     int m_stop;
     std::vector<int> m_callers;
     mutable std::mutex m_mutex;
     std::thread m_thread;
+};
+
+// Passes every caller through to a real bus, and falls silent in both directions once the bus has accepted the
+// caller's authentication, from the `first_silenced`th caller on (the first is 1).
+class relay_bus {
+public:
+    relay_bus(std::string bus_socket, int first_silenced);
+    relay_bus(const relay_bus&) = delete;
+    relay_bus& operator=(const relay_bus&) = delete;
+    ~relay_bus();
+
+    std::string address() const { return "unix:path=" + (m_folder.path() / "socket").string(); }
+
+private:
+    struct pair {
+        int caller;
+        int bus;
+        bool silenced;
+        std::string heard; // from the bus, until it accepted the caller
+    };
+    void relay();
+
+    temporary_folder m_folder;
+    std::string m_bus_socket;
+    int m_first_silenced;
+    int m_listener;
+    int m_stop;
+    std::vector<pair> m_pairs;
+    std::thread m_thread;
+};
+
+// A program that the bus's client starts to speak for the bus (unixexec), and that reads and never answers.
+class mute_program_bus {
+public:
+    mute_program_bus();
+    mute_program_bus(const mute_program_bus&) = delete;
+    mute_program_bus& operator=(const mute_program_bus&) = delete;
+    // Ends every copy of the program that was started.
+    ~mute_program_bus();
+
+    std::string address() const { return "unixexec:path=" + (m_folder.path() / "bus").string(); }
+    int starts() const;
+
+private:
+    temporary_folder m_folder;
 };
 
 } // namespace support

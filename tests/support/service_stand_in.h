@@ -4,9 +4,38 @@
 #include <QDBusMessage>
 #include <QDBusVirtualObject>
 
+#include <mutex>
 #include <string>
+#include <vector>
 
 namespace support {
+
+// What a stand-in notes on the bus's thread while the test reads it on its own.
+template <class T>
+class guarded_list {
+public:
+    void add(T item)
+    {
+        const std::lock_guard lock(m_mutex);
+        m_items.push_back(std::move(item));
+    }
+
+    std::vector<T> items() const
+    {
+        const std::lock_guard lock(m_mutex);
+        return m_items;
+    }
+
+    std::size_t size() const
+    {
+        const std::lock_guard lock(m_mutex);
+        return m_items.size();
+    }
+
+private:
+    mutable std::mutex m_mutex;
+    std::vector<T> m_items;
+};
 
 // A system or desktop service as far as the game knows it: it owns a name and an object on a test's bus, and answers
 // one method there. Everything else that reaches the object is left unhandled.

@@ -1,3 +1,4 @@
+#include "app/session.h"
 #include "engine/clock.h"
 #include "engine/log.h"
 #include "playtest/commands.h"
@@ -135,9 +136,9 @@ int main(int argc, char** argv)
         if (chosen.data_dir.empty())
             chosen.data_dir = scratch.emplace().path().toStdString();
         const bool clean = parser.isSet("monkey") ? let_monkey_play(chosen, parser) : play(chosen);
-        return clean ? EXIT_SUCCESS : EXIT_FAILURE;
+        return mollarks::session::end(clean ? EXIT_SUCCESS : EXIT_FAILURE);
     } catch (const std::exception& failure) {
         std::cerr << failure.what() << '\n';
-        return bad_usage;
+        return mollarks::session::end(bad_usage);
     }
 }

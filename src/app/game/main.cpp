@@ -55,6 +55,17 @@ void dress(QQuickWindow& window)
     window.setMinimumSize(window.size() / 2);
 }
 
+// Until the player quits. `has_started` turns true once the game plays.
+int play(const mollarks::session_options& options, bool& has_started)
+{
+    mollarks::session game(options);
+    dress(game.stage().window());
+    game.open_boot_screen();
+    engine::desktop_loop loop(game.stage());
+    has_started = true;
+    return loop.run();
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -71,17 +82,12 @@ int main(int argc, char** argv)
     try {
         const mollarks::session_options options = read_options();
         engine::desktop_loop::choose_renderer();
-        mollarks::session game(options);
-        dress(game.stage().window());
-        game.open_boot_screen();
-        engine::desktop_loop loop(game.stage());
-        has_started = true;
-        return loop.run();
+        return mollarks::session::end(play(options, has_started));
     } catch (const std::exception& failure) {
         // Once it played, the player must not take it for a refusal to start again.
         const std::string heading = has_started ? "Mollarks stopped" : "Mollarks cannot start";
         fmt::print(stderr, "{}{}\n", has_started ? heading + ": " : "", failure.what());
         mollarks::refusal_window(heading, failure.what()).run();
-        return EXIT_FAILURE;
+        return mollarks::session::end(EXIT_FAILURE);
     }
 }

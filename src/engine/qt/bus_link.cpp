@@ -1,194 +1,168 @@
 #include "engine/qt/bus_link.h"
 
-#include "engine/scope_exit.h"
+#include "engine/log.h"
+#include "engine/qt/bus_probe.h"
 
 #include <QDBusConnection>
 
+#include <fmt/core.h>
 #include <poll.h>
 #include <sys/eventfd.h>
-#include <sys/socket.h>
-#include <sys/un.h>
 #include <unistd.h>
 
-#include <algorithm>
-#include <cerrno>
-#include <cstddef>
+#include <atomic>
+#include <condition_variable>
+#include <cstdint>
 #include <cstdlib>
-#include <cstring>
-#include <optional>
+#include <future>
+#include <mutex>
 #include <string>
-#include <string_view>
-#include <vector>
+#include <thread>
 
 namespace engine {
-namespace {
 
-// Where libdbus looks when DBUS_SYSTEM_BUS_ADDRESS is not set.
-constexpr const char* default_system_bus = "unix:path=/var/run/dbus/system_bus_socket";
-constexpr int busy_bus_retry_milliseconds = 100;
+// What a link's thread shares with its owner, which may go first.
+struct bus_link_state {
+    bus_link_state() : stop(::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)) {}
+    bus_link_state(const bus_link_state&) = delete;
+    bus_link_state& operator=(const bus_link_state&) = delete;
+    ~bus_link_state()
+    {
+        if (stop >= 0)
+            ::close(stop);
+    }
 
-struct socket_place {
-    sockaddr_un address{};
-    socklen_t length = 0;
-};
+    void give_up() const
+    {
+        const std::uint64_t one = 1;
+        [[maybe_unused]] const ssize_t written = ::write(stop, &one, sizeof one);
+    }
 
-// An address's values escape bytes as %xx.
-std::string unescaped(std::string_view value)
-{
-    std::string text;
-    for (std::size_t at = 0; at < value.size(); ++at) {
-        if (value[at] == '%' && at + 2 < value.size()) {
-            text += static_cast<char>(std::strtol(std::string(value.substr(at + 1, 2)).c_str(), nullptr, 16));
-            at += 2;
-        } else {
-            text += value[at];
+    bool is_given_up() const
+    {
+        pollfd end{.fd = stop, .events = POLLIN, .revents = 0};
+        return ::poll(&end, 1, 0) == 1;
+    }
+
+    void wait_until_given_up() const
+    {
+        pollfd end{.fd = stop, .events = POLLIN, .revents = 0};
+        while (::poll(&end, 1, -1) < 0 && errno == EINTR) {
         }
     }
-    return text;
+
+    const int stop;
+};
+
+namespace {
+
+// The no-bus address: libdbus refuses it at once, and the probe knows no such transport.
+constexpr const char* no_bus = "disabled:";
+
+// The links' threads that have not ended. Never destroyed, since a thread that is left behind may still count itself
+// out while the program ends.
+struct running_links {
+    std::mutex mutex;
+    std::condition_variable ended;
+    int count = 0;
+};
+
+running_links& links()
+{
+    static auto* const running = new running_links;
+    return *running;
 }
 
-// "unix:path=/run/dbus/system_bus_socket,guid=..." or "unix:abstract=name". Nothing for another transport.
-std::optional<socket_place> socket_place_of(std::string_view entry)
+std::string address_of(bus_link::bus which)
 {
-    constexpr std::string_view unix_transport = "unix:";
-    if (!entry.starts_with(unix_transport))
-        return std::nullopt;
-    entry.remove_prefix(unix_transport.size());
+    const bool system = which == bus_link::bus::system;
+    const char* given = std::getenv(system ? "DBUS_SYSTEM_BUS_ADDRESS" : "DBUS_SESSION_BUS_ADDRESS");
+    return given ? given : bus_probe::default_address(system);
+}
 
-    socket_place place;
-    place.address.sun_family = AF_UNIX;
-    while (!entry.empty()) {
-        const std::string_view pair = entry.substr(0, entry.find(','));
-        entry.remove_prefix(std::min(entry.size(), pair.size() + 1));
-        const std::size_t equals = pair.find('=');
-        if (equals == std::string_view::npos)
-            return std::nullopt;
-        const std::string_view key = pair.substr(0, equals);
-        const std::string value = unescaped(pair.substr(equals + 1));
-        if (key != "path" && key != "abstract")
-            continue;
-        // An abstract name begins with a zero byte, and a path ends with one.
-        if (value.size() >= sizeof place.address.sun_path)
-            return std::nullopt;
-        std::memcpy(place.address.sun_path + (key == "abstract" ? 1 : 0), value.data(), value.size());
-        place.length = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + value.size() + 1);
+// Each connection has a name of its own, so that one left behind by a link that was given up is never another link's.
+QString next_connection_name()
+{
+    static std::atomic<int> made = 0;
+    return QString("game bus link %1").arg(++made);
+}
+
+void run_link(const std::shared_ptr<bus_link_state>& state, const std::string& address,
+              const std::function<void(const QDBusConnection&)>& connected)
+{
+    if (bus_probe::ask(address, state->stop) != bus_probe::verdict::answered || state->is_given_up())
+        return;
+    const QString name = next_connection_name();
+    {
+        const QDBusConnection connection = QDBusConnection::connectToBus(QString::fromStdString(address), name);
+        if (connection.isConnected() && !state->is_given_up())
+            connected(connection);
     }
-    if (place.length == 0)
-        return std::nullopt;
-    return place;
-}
-
-// The places that libdbus would try in turn. Nothing when one of them is not a Unix socket.
-std::optional<std::vector<socket_place>> socket_places_of(std::string_view address)
-{
-    std::vector<socket_place> places;
-    while (!address.empty()) {
-        const std::string_view entry = address.substr(0, address.find(';'));
-        address.remove_prefix(std::min(address.size(), entry.size() + 1));
-        if (entry.empty())
-            continue;
-        const std::optional<socket_place> place = socket_place_of(entry);
-        if (!place)
-            return std::nullopt;
-        places.push_back(*place);
-    }
-    return places;
-}
-
-enum class answer { answered, unreachable, none, stopped };
-
-// Waits for the line to have something to read (a line of -1 has nothing), for the time or forever (-1). False when it
-// was stopped instead.
-bool wait_unless_stopped(int line, int stop, int milliseconds)
-{
-    pollfd ends[] = {{.fd = stop, .events = POLLIN, .revents = 0}, {.fd = line, .events = POLLIN, .revents = 0}};
-    int ready = 0;
-    while ((ready = ::poll(ends, line < 0 ? 1 : 2, milliseconds)) < 0 && errno == EINTR) {
-    }
-    return ready >= 0 && ends[0].revents == 0;
-}
-
-// Every conversation with a bus begins with its ways of authenticating; a bus whose own thread is held never gives
-// them. The question is the plainest in the protocol, and the bus that answers it forgets the caller when it hangs up.
-answer ask(const socket_place& place, int stop)
-{
-    const int line = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
-    if (line < 0)
-        return answer::unreachable;
-    const scope_exit hang_up([line] { ::close(line); });
-
-    const auto* address = reinterpret_cast<const sockaddr*>(&place.address);
-    while (::connect(line, address, place.length) != 0) {
-        if (errno == EINTR)
-            continue;
-        if (errno != EAGAIN)
-            return answer::unreachable;
-        // A bus that does not take its callers off the queue, and has a full one.
-        if (!wait_unless_stopped(-1, stop, busy_bus_retry_milliseconds))
-            return answer::stopped;
-    }
-
-    constexpr std::string_view question{"\0AUTH\r\n", 7};
-    if (::send(line, question.data(), question.size(), MSG_NOSIGNAL) != static_cast<ssize_t>(question.size()))
-        return answer::none;
-    if (!wait_unless_stopped(line, stop, -1))
-        return answer::stopped;
-    char first = 0;
-    return ::recv(line, &first, 1, 0) == 1 ? answer::answered : answer::none;
-}
-
-QDBusConnection::BusType qt_bus(bus_link::bus which)
-{
-    return which == bus_link::bus::system ? QDBusConnection::SystemBus : QDBusConnection::SessionBus;
+    state->wait_until_given_up();
+    QDBusConnection::disconnectFromBus(name);
 }
 
 } // namespace
 
-bus_link::bus_link(bus which, QString name, std::function<void(const QDBusConnection&)> connected)
-    : m_name(std::move(name)), m_stop(::eventfd(0, EFD_CLOEXEC))
+bus_link::bus_link(bus which, std::function<void(const QDBusConnection&)> connected)
+    : m_state(std::make_shared<bus_link_state>())
 {
-    if (m_stop < 0)
+    if (m_state->stop < 0)
         return;
     // Read here, since another thread may not read the environment while this one may change it.
-    const char* variable = which == bus::system ? "DBUS_SYSTEM_BUS_ADDRESS" : "DBUS_SESSION_BUS_ADDRESS";
-    const char* given = std::getenv(variable);
-    std::string address = given ? given : which == bus::system ? default_system_bus : "";
-    m_thread = std::thread([this, which, address = std::move(address), connected = std::move(connected)] {
-        connect(which, address, connected);
-    });
+    std::string address = address_of(which);
+    if (address.empty())
+        return;
+    {
+        const std::lock_guard count(links().mutex);
+        ++links().count;
+    }
+    std::thread([state = m_state, address = std::move(address), connected = std::move(connected)]() mutable {
+        run_link(state, address, connected);
+        // Whatever the owner handed over goes before the link counts itself out.
+        connected = nullptr;
+        state.reset();
+        const std::lock_guard count(links().mutex);
+        --links().count;
+        links().ended.notify_all();
+    }).detach();
 }
 
 bus_link::~bus_link()
 {
-    if (m_stop < 0)
-        return;
-    const std::uint64_t one = 1;
-    [[maybe_unused]] const ssize_t written = ::write(m_stop, &one, sizeof one);
-    m_thread.join();
-    ::close(m_stop);
-    if (m_asked_qt)
-        QDBusConnection::disconnectFromBus(m_name);
+    m_state->give_up();
 }
 
-void bus_link::connect(bus which, const std::string& address,
-                       const std::function<void(const QDBusConnection&)>& connected)
+bool bus_link::settle(std::chrono::milliseconds patience)
 {
-    if (const std::optional<std::vector<socket_place>> places = socket_places_of(address)) {
-        // libdbus takes the first place that lets it in, and goes no further.
-        answer heard = answer::unreachable;
-        for (const socket_place& place : *places) {
-            heard = ask(place, m_stop);
-            if (heard != answer::unreachable)
-                break;
-        }
-        if (heard != answer::answered)
-            return;
-    }
+    std::unique_lock count(links().mutex);
+    return links().ended.wait_for(count, patience, [] { return links().count == 0; });
+}
 
-    m_asked_qt = true;
-    const QDBusConnection connection = QDBusConnection::connectToBus(qt_bus(which), m_name);
-    if (connection.isConnected())
-        connected(connection);
+void bus_link::keep_session_bus_only_if_it_answers(std::chrono::milliseconds patience)
+{
+    const std::string address = address_of(bus::session);
+    if (address.empty())
+        return;
+    // On a thread of its own, which is left behind should the probe be held where it cannot be stopped (a name that
+    // takes long to look up).
+    const auto state = std::make_shared<bus_link_state>();
+    std::packaged_task<bus_probe::verdict()> probe(
+        [state, address, deadline = std::chrono::steady_clock::now() + patience] {
+            return bus_probe::ask(address, state->stop, deadline);
+        });
+    std::future<bus_probe::verdict> heard = probe.get_future();
+    std::thread(std::move(probe)).detach();
+    const bool in_time = heard.wait_for(patience) == std::future_status::ready;
+    state->give_up();
+
+    const bus_probe::verdict verdict = in_time ? heard.get() : bus_probe::verdict::silent;
+    if (verdict == bus_probe::verdict::answered || verdict == bus_probe::verdict::absent)
+        return;
+    ::setenv("DBUS_SESSION_BUS_ADDRESS", no_bus, 1);
+    log::warning(fmt::format("The desktop's session bus ({}) {}; the game goes on without it.", address,
+                             verdict == bus_probe::verdict::unknown ? "cannot be reached in a way that can be given up"
+                                                                    : "did not answer in time"));
 }
 
 } // namespace engine

@@ -19,26 +19,47 @@ const QString login_manager = "org.freedesktop.login1.Manager";
 
 } // namespace
 
+// Lives on the main thread, and passes on to the watcher while it is attached.
+class sleep_relay : public QObject {
+    Q_OBJECT
+
+public:
+    sleep_watcher* watcher = nullptr;
+
+    Q_SLOT void prepare_for_sleep(bool going)
+    {
+        if (watcher)
+            watcher->prepare_for_sleep(going);
+    }
+
+    void take_bus(const QDBusConnection& bus)
+    {
+        if (watcher) {
+            watcher->m_bus = std::make_unique<QDBusConnection>(bus);
+            watcher->hold_sleep_back();
+        }
+    }
+};
+
 sleep_watcher::sleep_watcher()
+    // Deleted on its own thread, whichever thread lets it go last.
+    : m_relay(new sleep_relay, [](sleep_relay* relay) { relay->deleteLater(); })
 {
-    // On the link's thread, which ends before this object.
-    const auto listen = [this](const QDBusConnection& bus) {
-        QDBusConnection(bus).connect(login_service, login_object, login_manager, "PrepareForSleep", this,
+    m_relay->watcher = this;
+    // On the link's thread, which may outlive the watcher. Subscribing waits for Qt's bus thread.
+    const auto listen = [relay = m_relay](const QDBusConnection& bus) {
+        QDBusConnection(bus).connect(login_service, login_object, login_manager, "PrepareForSleep", relay.get(),
                                      SLOT(prepare_for_sleep(bool)));
         QMetaObject::invokeMethod(
-            this,
-            [this, bus] {
-                m_bus = std::make_unique<QDBusConnection>(bus);
-                hold_sleep_back();
-            },
-            Qt::QueuedConnection);
+            relay.get(), [relay = relay.get(), bus] { relay->take_bus(bus); }, Qt::QueuedConnection);
     };
-    m_link = std::make_unique<bus_link>(bus_link::bus::system, "sleep watcher", listen);
+    m_link = std::make_unique<bus_link>(bus_link::bus::system, listen);
 }
 
 sleep_watcher::~sleep_watcher()
 {
     let_sleep();
+    m_relay->watcher = nullptr;
     m_link.reset();
 }
 
@@ -86,3 +107,5 @@ void sleep_watcher::hold_sleep_back()
 }
 
 } // namespace engine
+
+#include "sleep_watcher.moc"

@@ -9,6 +9,7 @@ class QDBusConnection;
 namespace engine {
 
 class bus_link;
+class sleep_relay;
 
 // Hears from the login manager that the machine is about to sleep, and holds the sleep back, for the few seconds that
 // the manager allows, until the game has stored its record. Without a system bus or a login manager it hears nothing,
@@ -31,10 +32,14 @@ public:
     void woke();
 
 private:
-    Q_SLOT void prepare_for_sleep(bool going);
+    friend class sleep_relay;
+
+    void prepare_for_sleep(bool going);
     void hold_sleep_back();
 
     std::unique_ptr<QDBusConnection> m_bus; // once the bus has answered
+    // What the link's thread reaches of the watcher: it stays behind for that thread when the watcher goes.
+    std::shared_ptr<sleep_relay> m_relay;
     std::unique_ptr<bus_link> m_link;
     int m_hold = -1; // while it is open, the machine waits
     bool m_asking = false;
