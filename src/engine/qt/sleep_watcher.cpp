@@ -99,10 +99,10 @@ void sleep_watcher::hold_sleep_back()
         QDBusPendingReply<QDBusUnixFileDescriptor> reply = *call;
         if (reply.isError())
             return;
-        // Taken from every copy of the reply, so that closing it here is what lets the machine sleep.
+        // Taken from every copy of the reply, so that closing it here is what lets the machine sleep. An answer that
+        // comes after the word of a sleep is let go by the next frame, once the record is on disk: the answer and the
+        // word can pass each other on the way.
         m_hold = reply.value().takeFileDescriptor();
-        if (m_going_to_sleep)
-            let_sleep();
     });
 }
 
