@@ -14,6 +14,8 @@ public:
     explicit child_process(std::vector<std::string> command);
     ~child_process();
 
+    // Zero once it has ended and was waited for.
+    int id() const { return m_pid; }
     bool is_running();
     void signal(int number);
     // The exit code, or minus the signal that ended the program.
