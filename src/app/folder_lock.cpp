@@ -27,9 +27,8 @@ void taken(const std::filesystem::path& folder)
 void taken_elsewhere(const std::filesystem::path& file, const std::string& host)
 {
     throw std::runtime_error(fmt::format(
-        "Mollarks is already running with the data in {} on the computer {}. Close that copy first; if it has ended, "
-        "remove {}.",
-        file.parent_path().string(), host.empty() ? "of another name" : host, file.string()));
+        "Mollarks is already running with the data in {} on {}. Close that copy first; if it has ended, remove {}.",
+        file.parent_path().string(), host.empty() ? "another computer" : "the computer " + host, file.string()));
 }
 
 void unusable(const std::filesystem::path& file, int reason)

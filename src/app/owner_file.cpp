@@ -28,11 +28,16 @@ using namespace std::chrono_literals;
 // Every record takes as much, padded, so that one written over another needs no more room.
 constexpr std::size_t record_size = 512;
 constexpr mode_t file_mode = 0644;
-// An unfinished record or a claim this young is being written by another copy right now; an older one was left by a
-// copy that ended while it wrote.
+// An unfinished record this young is being written by another copy right now; an older one was left by a copy that
+// ended while it wrote.
 constexpr auto writing_time = 5s;
+// A claim on the file that stays this long, as this copy's own clock counts, was left by a copy that ended while it
+// took the file over, which takes it a moment. Not by the file's times: a network file system's clock can be off.
+constexpr auto claim_time = 3s;
 // How long a start waits for another that takes the file over at the same time, before it calls the folder taken.
-constexpr auto waiting_time = 2s;
+constexpr auto waiting_time = claim_time + 1s;
+// Beyond any count of takes, so that the next one cannot overflow.
+constexpr std::int64_t most_takes = std::int64_t(1) << 60;
 constexpr auto look_again = 10ms;
 constexpr std::string_view header = "mollarks data folder owner";
 
@@ -185,7 +190,7 @@ std::optional<record> read_record(std::string_view text)
             return owner;
         }
         seen.insert(name);
-        if (name == "take" && !read_number(value, owner.take))
+        if (name == "take" && (!read_number(value, owner.take) || owner.take < 0 || owner.take > most_takes))
             return std::nullopt;
         if (name == "process" && !read_number(value, owner.process))
             return std::nullopt;
@@ -359,15 +364,24 @@ bool owner_file::take_over(int descriptor, const std::string& judged, std::int64
 {
     std::int64_t take = judged_take + 1;
     for (;; ++take) {
-        const int claim = ::open(claim_path(m_path, take).c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, file_mode);
-        if (claim >= 0) {
-            ::close(claim);
+        const int claimed_now =
+            ::open(claim_path(m_path, take).c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, file_mode);
+        if (claimed_now >= 0) {
+            ::close(claimed_now);
             break;
         }
         if (errno != EEXIST)
             lock_refusal::unmakeable(claim_path(m_path, take), errno);
         struct stat claimed{};
-        if (::stat(claim_path(m_path, take).c_str(), &claimed) != 0 || is_young(claimed.st_mtim))
+        if (::stat(claim_path(m_path, take).c_str(), &claimed) != 0)
+            return false;
+        const claim seen{take, claimed.st_dev, claimed.st_ino, claimed.st_mtim.tv_sec, claimed.st_mtim.tv_nsec};
+        const auto now = std::chrono::steady_clock::now();
+        if (seen != m_claim_seen) {
+            m_claim_seen = seen;
+            m_claim_seen_at = now;
+        }
+        if (now - m_claim_seen_at < claim_time)
             return false;
         // Left by a copy that ended while it took the file over: the next take passes it by.
     }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <sys/types.h>
+
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -24,7 +27,19 @@ private:
     bool take_over(int descriptor, const std::string& judged, std::int64_t judged_take);
     bool hold(int descriptor, const std::string& written);
 
+    // Another copy's claim on the file, and since when this copy sees it.
+    struct claim {
+        std::int64_t take = 0;
+        dev_t device = 0;
+        ino_t file = 0;
+        time_t changed = 0;
+        long changed_nanoseconds = 0;
+        bool operator==(const claim&) const = default;
+    };
+
     std::filesystem::path m_path;
+    claim m_claim_seen;
+    std::chrono::steady_clock::time_point m_claim_seen_at;
     int m_descriptor = -1;
     std::string m_record;
 };

@@ -197,7 +197,8 @@ TEST(folder_lock, where_nothing_locks_takes_over_what_a_copy_left_behind_unless_
         std::function<void(const std::filesystem::path&)> left;
         bool number_reused;
         std::vector<std::string> next;
-        std::vector<std::string> refused; // empty where the next copy plays
+        // What the next copy says, of the file, where it is refused.
+        std::function<std::string(const std::filesystem::path&)> refused;
     } cases[] = {
         {"empty", {}, as_before_power_cut(0), false, {}, {}},
         {"only its first line", {}, as_before_power_cut(1), false, {}, {}},
@@ -207,11 +208,20 @@ TEST(folder_lock, where_nothing_locks_takes_over_what_a_copy_left_behind_unless_
          [](const std::filesystem::path& file) { support::write_file(file, ""); },
          false,
          {},
-         {"Mollarks is already running with the data in "}},
+         [](const std::filesystem::path& file) {
+             return "Mollarks is already running with the data in " + file.parent_path().string() +
+                    ". Close that copy first.\n";
+         }},
         {"from another boot, its number now another program's",
          apart({"--mount"}, "mount --bind " + other_boot.string() + " /proc/sys/kernel/random/boot_id && "),
          {},
          true,
+         {},
+         {}},
+        {"beside a claim on it left by a copy that crashed while it took the file over",
+         {},
+         [](const std::filesystem::path& file) { support::write_file(file.string() + ".take-2", ""); },
+         false,
          {},
          {}},
         {"written before the machine was renamed", apart({"--uts"}, "hostname before-renaming && "), {}, false, {}, {}},
@@ -222,7 +232,11 @@ TEST(folder_lock, where_nothing_locks_takes_over_what_a_copy_left_behind_unless_
          {},
          false,
          {},
-         {"Mollarks is already running with the data in ", " on the computer far-away. ", "remove "}},
+         [](const std::filesystem::path& file) {
+             return "Mollarks is already running with the data in " + file.parent_path().string() +
+                    " on the computer far-away. Close that copy first; if it has ended, remove " + file.string() +
+                    ".\n";
+         }},
     };
     for (const auto& leftover : cases) {
         SCOPED_TRACE(leftover.name);
@@ -239,11 +253,12 @@ TEST(folder_lock, where_nothing_locks_takes_over_what_a_copy_left_behind_unless_
             ADD_FAILURE() << "no process could be given the number " << number << ": " << std::strerror(errno);
             continue;
         }
-        const auto left_there = names_in(data.path());
 
         copy next(data.path(), file_locks::none, leftover.next);
         const std::string refusal = next.refusal();
-        if (leftover.refused.empty()) {
+        if (leftover.refused) {
+            EXPECT_EQ(refusal, leftover.refused(file));
+        } else {
             EXPECT_EQ(refusal, "");
             EXPECT_EQ(next.end(), 0);
             copy after(data.path(), file_locks::none);
@@ -251,11 +266,8 @@ TEST(folder_lock, where_nothing_locks_takes_over_what_a_copy_left_behind_unless_
             copy beside(data.path(), file_locks::none);
             EXPECT_THAT(beside.refusal(), HasSubstr("Mollarks is already running with the data in "));
         }
-        for (const auto& words : leftover.refused)
-            EXPECT_THAT(refusal, HasSubstr(words));
-        if (!leftover.refused.empty())
-            EXPECT_THAT(refusal, HasSubstr(leftover.refused.size() > 1 ? file.string() : data.path().string()));
-        EXPECT_EQ(names_in(data.path()), left_there) << "nothing is left beside the file";
+        EXPECT_EQ(names_in(data.path()), std::vector<std::string>{folder_lock::owner_file_name})
+            << "nothing is left beside the file";
         if (other_program > 0) {
             ::kill(other_program, SIGKILL);
             waitpid(other_program, nullptr, 0);
