@@ -33,7 +33,7 @@ constexpr mode_t file_mode = 0644;
 constexpr auto writing_time = 5s;
 // A claim on the file that stays this long, as this copy's own clock counts, was left by a copy that ended while it
 // took the file over, which takes it a moment. Not by the file's times: a network file system's clock can be off.
-constexpr auto claim_time = 3s;
+constexpr auto claim_time = 5s;
 // How long a start waits for another that takes the file over at the same time, before it calls the folder taken.
 constexpr auto waiting_time = claim_time + 1s;
 // Beyond any count of takes, so that the next one cannot overflow.
@@ -274,7 +274,8 @@ verdict judge(const std::optional<record>& owner, const struct stat& file)
     // Where every copy runs in a sandbox of its own, each has the number that the last one had.
     if (owner->process == ::getpid())
         return verdict::free;
-    if (const auto facts = facts_of(owner->process))
+    // Its start time is unknown where the copy that wrote it could not see itself.
+    if (const auto facts = owner->started.empty() ? std::nullopt : facts_of(owner->process))
         return facts->started == owner->started && facts->program == owner->program ? verdict::taken : verdict::free;
     return ::kill(owner->process, 0) < 0 && errno == ESRCH ? verdict::free : verdict::taken;
 }
