@@ -240,6 +240,9 @@ TEST(folder_lock, where_nothing_locks_takes_over_what_a_copy_left_behind_unless_
     };
     for (const auto& leftover : cases) {
         SCOPED_TRACE(leftover.name);
+        // Namespaces, mounts and a chosen process number are root's.
+        if (::geteuid() != 0 && (!leftover.first.empty() || leftover.number_reused))
+            continue;
         const support::temporary_folder data;
         const auto file = data.path() / folder_lock::owner_file_name;
         copy crashed(data.path(), file_locks::none, leftover.first);
