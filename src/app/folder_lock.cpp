@@ -1,13 +1,13 @@
 #include "app/folder_lock.h"
 
+#include "app/lock_refusal.h"
+#include "app/owner_file.h"
 #include "engine/log.h"
 
-#include <QLockFile>
-#include <QSysInfo>
 #include <fcntl.h>
 #include <fmt/core.h>
-#include <signal.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -15,6 +15,47 @@
 #include <system_error>
 
 namespace mollarks {
+
+namespace lock_refusal {
+
+void taken(const std::filesystem::path& folder)
+{
+    throw std::runtime_error(
+        fmt::format("Mollarks is already running with the data in {}. Close that copy first.", folder.string()));
+}
+
+void taken_elsewhere(const std::filesystem::path& file, const std::string& host)
+{
+    throw std::runtime_error(fmt::format(
+        "Mollarks is already running with the data in {} on {}. Close that copy first; if it has ended, remove {}.",
+        file.parent_path().string(), host.empty() ? "another computer" : "the computer " + host, file.string()));
+}
+
+void unusable(const std::filesystem::path& file, int reason)
+{
+    std::error_code ignored;
+    const auto kind = std::filesystem::symlink_status(file, ignored).type();
+    std::string what = std::error_code(reason, std::generic_category()).message();
+    if (kind == std::filesystem::file_type::directory)
+        what = "it is a folder";
+    else if (kind == std::filesystem::file_type::symlink)
+        what = fmt::format("it is a link to {}{}", std::filesystem::read_symlink(file, ignored).string(),
+                           std::filesystem::exists(file, ignored) ? ", where a plain file must be"
+                                                                  : ", which leads nowhere");
+    else if (kind != std::filesystem::file_type::regular && kind != std::filesystem::file_type::not_found)
+        what = "it is not a plain file";
+    throw std::runtime_error(fmt::format("Mollarks cannot use its lock file {}: {}.", file.string(), what));
+}
+
+void unmakeable(const std::filesystem::path& file, int reason)
+{
+    throw std::runtime_error(
+        fmt::format("Mollarks cannot make its lock file {}: {}. Without it, another copy could play on the same data.",
+                    file.string(), std::error_code(reason, std::generic_category()).message()));
+}
+
+} // namespace lock_refusal
+
 namespace {
 
 constexpr mode_t lock_file_mode = 0644;
@@ -28,12 +69,6 @@ constexpr mode_t lock_file_mode = 0644;
 [[noreturn]] void refuse_unopenable(const std::filesystem::path& folder, int reason)
 {
     refuse_unopenable(folder, {reason, std::generic_category()});
-}
-
-[[noreturn]] void refuse_taken(const std::filesystem::path& folder)
-{
-    throw std::runtime_error(
-        fmt::format("Mollarks is already running with the data in {}. Close that copy first.", folder.string()));
 }
 
 // Zero once it is held, else why not.
@@ -53,8 +88,21 @@ bool cannot_lock_there(int reason)
     return reason == ENOLCK || reason == EOPNOTSUPP || reason == EINVAL || reason == ENOSPC || reason == EDQUOT;
 }
 
-} // namespace
+// The kept lock file, made if it is missing; never through a link that leads nowhere, which would make a file
+// elsewhere. Minus why not otherwise.
+int open_lock_file(const std::filesystem::path& path)
+{
+    for (;;) {
+        const int descriptor = ::open(path.c_str(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
+        if (descriptor >= 0 || errno != ENOENT || std::filesystem::is_symlink(path))
+            return descriptor >= 0 ? descriptor : -errno;
+        const int made = ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, lock_file_mode);
+        if (made >= 0 || errno != EEXIST)
+            return made >= 0 ? made : -errno;
+    }
+}
 
+} // namespace
 folder_lock::folder_lock(const std::filesystem::path& folder)
 {
     std::error_code failure;
@@ -71,7 +119,7 @@ folder_lock::folder_lock(const std::filesystem::path& folder)
     ::close(m_descriptor);
     m_descriptor = -1;
     if (reason == EWOULDBLOCK)
-        refuse_taken(folder);
+        lock_refusal::taken(folder);
     // NFS emulates flock() with a lock on a byte range, which asks for a descriptor open for writing.
     if (reason == EBADF && lock_through_a_file(folder))
         return;
@@ -89,54 +137,35 @@ folder_lock::~folder_lock()
 bool folder_lock::lock_through_a_file(const std::filesystem::path& folder)
 {
     // Never removed: a copy that made it anew could lock another file than the one that a running copy holds.
-    const int descriptor = ::open((folder / file_name).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, lock_file_mode);
-    const int reason = descriptor < 0 ? errno : lock(descriptor);
+    const auto path = folder / file_name;
+    const int descriptor = open_lock_file(path);
+    if (descriptor < 0 && cannot_lock_there(-descriptor))
+        return false;
+    if (descriptor < 0)
+        lock_refusal::unusable(path, -descriptor);
+    struct stat file{};
+    if (::fstat(descriptor, &file) != 0 || !S_ISREG(file.st_mode)) {
+        ::close(descriptor);
+        lock_refusal::unusable(path, EINVAL);
+    }
+    const int reason = lock(descriptor);
     if (reason == 0) {
         m_descriptor = descriptor;
         return true;
     }
-    if (descriptor >= 0)
-        ::close(descriptor);
+    ::close(descriptor);
     if (reason == EWOULDBLOCK)
-        refuse_taken(folder);
+        lock_refusal::taken(folder);
     if (!cannot_lock_there(reason))
-        refuse_unopenable(folder, reason);
+        lock_refusal::unusable(path, reason);
     return false;
 }
 
 void folder_lock::lock_with_an_owner_file(const std::filesystem::path& folder)
 {
-    m_owner_file = std::make_unique<QLockFile>(QString::fromStdString((folder / owner_file_name).string()));
-    // Stale only once the process that it names has gone, however long it plays.
-    m_owner_file->setStaleLockTime(0);
-    if (m_owner_file->tryLock() || (owner_has_gone(folder) && m_owner_file->tryLock()))
-        return engine::log::warning(
-            fmt::format("The data folder {} cannot be locked, so a lock file that names this copy keeps others out.",
-                        folder.string()));
-
-    switch (m_owner_file->error()) {
-    case QLockFile::LockFailedError: refuse_taken(folder);
-    case QLockFile::PermissionError: refuse_unopenable(folder, EACCES);
-    default:
-        // As on a full disk, which must not keep the player from the game.
-        engine::log::warning(fmt::format(
-            "The data folder {} can be locked neither by the system nor with a lock file: nothing keeps a second copy "
-            "of the game out.",
-            folder.string()));
-    }
-}
-
-bool folder_lock::owner_has_gone(const std::filesystem::path& folder) const
-{
-    // Qt sees that too, but removes the file only under a system lock, and takes a lock file of its own for that, for
-    // which a full disk has no room.
-    qint64 owner = 0;
-    QString host;
-    QString program;
-    std::error_code ignored;
-    return m_owner_file->error() == QLockFile::LockFailedError && m_owner_file->getLockInfo(&owner, &host, &program) &&
-           host == QSysInfo::machineHostName() && ::kill(static_cast<pid_t>(owner), 0) < 0 && errno == ESRCH &&
-           std::filesystem::remove(folder / owner_file_name, ignored);
+    m_owner_file = std::make_unique<owner_file>(folder / owner_file_name);
+    engine::log::warning(fmt::format(
+        "The data folder {} cannot be locked, so a lock file that names this copy keeps others out.", folder.string()));
 }
 
 } // namespace mollarks

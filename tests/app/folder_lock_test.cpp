@@ -1,15 +1,31 @@
 #include "app/folder_lock.h"
+#include "support/child_process.h"
+#include "support/file_locks.h"
 #include "support/files.h"
 #include "support/paths.h"
+#include "support/small_disk.h"
+
+#include <fmt/core.h>
 
 #include <gmock/gmock.h>
+#include <linux/sched.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <chrono>
+#include <csignal>
+#include <functional>
+#include <sstream>
+#include <thread>
 
 namespace mollarks {
 namespace {
 
 using testing::HasSubstr;
+using namespace std::chrono_literals;
+
+constexpr auto longest_start = 10s;
 
 std::string refusal(const std::filesystem::path& folder)
 {
@@ -52,6 +68,282 @@ TEST(folder_lock, says_why_a_folder_cannot_be_opened_and_leaves_what_is_there)
         EXPECT_THAT(refusal(folder), HasSubstr("Mollarks cannot open its data folder " + folder.string() + ": "));
         EXPECT_EQ(support::read_file(place.path() / "file"), "text");
     }
+}
+
+// A copy that takes the folder as the game does, on a file system as `locks` says, through a command that starts it
+// apart from the test's process where one is given. With a file to wait for, it takes the folder once that is there.
+class copy {
+public:
+    copy(const std::filesystem::path& folder, support::file_locks locks, const std::vector<std::string>& apart = {},
+         const std::filesystem::path& go = {})
+        : m_process(command(folder, locks, apart, go))
+    {}
+
+    // Empty once it holds the folder, else what it said when it was refused.
+    std::string refusal()
+    {
+        for (const auto until = std::chrono::steady_clock::now() + longest_start;
+             std::chrono::steady_clock::now() < until; std::this_thread::sleep_for(1ms)) {
+            if (output().find("held\n") != std::string::npos)
+                return "";
+            if (!m_process.is_running())
+                return output() == "ready\n" ? "ended saying nothing" : output().substr(output().find('\n') + 1);
+        }
+        return "neither held nor refused";
+    }
+
+    bool is_ready() const { return output().starts_with("ready\n"); }
+    std::string output() const { return m_process.output(); }
+    int id() const { return m_process.id(); }
+
+    // Lets go as the game does at its end.
+    int end()
+    {
+        if (const pid_t holder = m_process.is_running() ? holder_id() : 0; holder > 0)
+            ::kill(holder, SIGTERM);
+        return m_process.wait();
+    }
+
+    // Lets go of nothing, as a crash does.
+    void kill()
+    {
+        m_process.signal(SIGKILL);
+        m_process.wait();
+    }
+
+private:
+    // Where it was started apart, the holder is a process further down, which `unshare` does not pass signals to.
+    pid_t holder_id() const
+    {
+        pid_t id = m_process.id();
+        while (support::read_file(fmt::format("/proc/{}/comm", id)) != "folder-lock-hol\n") {
+            std::istringstream children(support::read_file(fmt::format("/proc/{}/task/{}/children", id, id)));
+            if (!(children >> id))
+                break;
+        }
+        return id;
+    }
+
+    static std::vector<std::string> command(const std::filesystem::path& folder, support::file_locks locks,
+                                            const std::vector<std::string>& apart, const std::filesystem::path& go)
+    {
+        std::vector<std::string> words{"env"};
+        const auto environment = support::environment_with(locks);
+        words.insert(words.end(), environment.begin(), environment.end());
+        words.insert(words.end(), apart.begin(), apart.end());
+        words.insert(words.end(), {support::program_path("folder-lock-holder"), folder.string()});
+        if (!go.empty())
+            words.push_back(go.string());
+        return words;
+    }
+
+    support::child_process m_process;
+};
+
+// Runs what follows under a shell that first does `setup`, in namespaces of its own as `unshare` takes them.
+std::vector<std::string> apart(std::vector<std::string> namespaces, const std::string& setup = "")
+{
+    namespaces.insert(namespaces.begin(), "unshare");
+    namespaces.insert(namespaces.end(), {"sh", "-c", setup + R"(exec "$0" "$@")"});
+    return namespaces;
+}
+
+// A process of another program with the given number, where root can choose it; zero otherwise.
+pid_t start_other_program_as(pid_t id)
+{
+    clone_args arguments{};
+    arguments.exit_signal = SIGCHLD;
+    arguments.set_tid = reinterpret_cast<std::uintptr_t>(&id);
+    arguments.set_tid_size = 1;
+    const long child = syscall(SYS_clone3, &arguments, sizeof arguments);
+    if (child == 0) {
+        execlp("sleep", "sleep", "60", nullptr);
+        _exit(EXIT_FAILURE);
+    }
+    return child > 0 ? static_cast<pid_t>(child) : 0;
+}
+
+std::vector<std::string> names_in(const std::filesystem::path& folder)
+{
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
+    std::ranges::sort(names);
+    return names;
+}
+
+TEST(folder_lock, where_nothing_locks_takes_over_what_a_copy_left_behind_unless_it_may_still_play_elsewhere)
+{
+    using support::file_locks;
+    const support::temporary_folder place;
+    const auto other_boot = place.path() / "boot_id";
+    const auto other_machine = place.path() / "machine-id";
+    support::write_file(other_boot, "0b0b0b0b-1111-2222-3333-444444444444\n");
+    support::write_file(other_machine, "feedc0de00000000feedc0de00000000\n");
+    const auto as_before_power_cut = [](std::size_t lines) {
+        return [lines](const std::filesystem::path& file) {
+            std::string text = support::read_file(file);
+            std::size_t end = 0;
+            for (std::size_t line = 0; line < lines && end != std::string::npos; ++line)
+                end = text.find('\n', end + (line > 0 ? 1 : 0));
+            support::write_file(file, lines == 0 ? "" : text.substr(0, end + 1));
+            std::filesystem::last_write_time(file, std::filesystem::last_write_time(file) - 1min);
+        };
+    };
+    const std::vector<std::string> sandbox{"--pid", "--fork", "--mount-proc", "--kill-child"};
+    const struct {
+        std::string name;
+        std::vector<std::string> first;
+        std::function<void(const std::filesystem::path&)> left;
+        bool number_reused;
+        std::vector<std::string> next;
+        // What the next copy says, of the file, where it is refused.
+        std::function<std::string(const std::filesystem::path&)> refused;
+    } cases[] = {
+        {"empty", {}, as_before_power_cut(0), false, {}, {}},
+        {"only its first line", {}, as_before_power_cut(1), false, {}, {}},
+        {"only its first two lines", {}, as_before_power_cut(2), false, {}, {}},
+        {"empty, and being written right now",
+         {},
+         [](const std::filesystem::path& file) { support::write_file(file, ""); },
+         false,
+         {},
+         [](const std::filesystem::path& file) {
+             return "Mollarks is already running with the data in " + file.parent_path().string() +
+                    ". Close that copy first.\n";
+         }},
+        {"from another boot, its number now another program's",
+         apart({"--mount"}, "mount --bind " + other_boot.string() + " /proc/sys/kernel/random/boot_id && "),
+         {},
+         true,
+         {},
+         {}},
+        {"beside a claim on it left by a copy that crashed while it took the file over",
+         {},
+         [](const std::filesystem::path& file) { support::write_file(file.string() + ".take-2", ""); },
+         false,
+         {},
+         {}},
+        {"written before the machine was renamed", apart({"--uts"}, "hostname before-renaming && "), {}, false, {}, {}},
+        {"left inside a PID namespace", apart(sandbox), {}, false, apart(sandbox), {}},
+        {"from another machine",
+         apart({"--mount", "--uts"},
+               "mount --bind " + other_machine.string() + " /etc/machine-id && hostname far-away && "),
+         {},
+         false,
+         {},
+         [](const std::filesystem::path& file) {
+             return "Mollarks is already running with the data in " + file.parent_path().string() +
+                    " on the computer far-away. Close that copy first; if it has ended, remove " + file.string() +
+                    ".\n";
+         }},
+    };
+    for (const auto& leftover : cases) {
+        SCOPED_TRACE(leftover.name);
+        // Namespaces, mounts and a chosen process number are root's.
+        if (::geteuid() != 0 && (!leftover.first.empty() || leftover.number_reused))
+            continue;
+        const support::temporary_folder data;
+        const auto file = data.path() / folder_lock::owner_file_name;
+        copy crashed(data.path(), file_locks::none, leftover.first);
+        ASSERT_EQ(crashed.refusal(), "");
+        const pid_t number = crashed.id();
+        crashed.kill();
+        if (leftover.left)
+            leftover.left(file);
+        const pid_t other_program = leftover.number_reused ? start_other_program_as(number) : 0;
+        if (leftover.number_reused && other_program == 0) {
+            ADD_FAILURE() << "no process could be given the number " << number << ": " << std::strerror(errno);
+            continue;
+        }
+
+        copy next(data.path(), file_locks::none, leftover.next);
+        const std::string refusal = next.refusal();
+        if (leftover.refused) {
+            EXPECT_EQ(refusal, leftover.refused(file));
+        } else {
+            EXPECT_EQ(refusal, "");
+            EXPECT_EQ(next.end(), 0);
+            copy after(data.path(), file_locks::none);
+            EXPECT_EQ(after.refusal(), "") << "the copy that ended let go";
+            copy beside(data.path(), file_locks::none);
+            EXPECT_THAT(beside.refusal(), HasSubstr("Mollarks is already running with the data in "));
+        }
+        EXPECT_EQ(names_in(data.path()), std::vector<std::string>{folder_lock::owner_file_name})
+            << "nothing is left beside the file";
+        if (other_program > 0) {
+            ::kill(other_program, SIGKILL);
+            waitpid(other_program, nullptr, 0);
+        }
+    }
+}
+
+TEST(folder_lock, names_a_lock_file_that_cannot_serve_and_what_is_wrong_with_it_and_leaves_the_folder_as_it_was)
+{
+    using support::file_locks;
+    const support::temporary_folder place;
+    const auto nowhere = place.path() / "gone";
+    const struct {
+        file_locks locks;
+        const char* name;
+        bool as_folder;
+        std::string wrong;
+    } cases[] = {
+        {file_locks::writable_only, folder_lock::file_name, true, "it is a folder"},
+        {file_locks::writable_only, folder_lock::file_name, false,
+         "it is a link to " + nowhere.string() + ", which leads nowhere"},
+        {file_locks::none, folder_lock::owner_file_name, true, "it is a folder"},
+        {file_locks::none, folder_lock::owner_file_name, false,
+         "it is a link to " + nowhere.string() + ", which leads nowhere"},
+    };
+    for (const auto& trouble : cases) {
+        const support::temporary_folder data;
+        const auto file = data.path() / trouble.name;
+        SCOPED_TRACE(file.string() + ": " + trouble.wrong);
+        if (trouble.as_folder)
+            std::filesystem::create_directory(file);
+        else
+            std::filesystem::create_symlink(nowhere, file);
+        copy refused(data.path(), trouble.locks);
+        EXPECT_EQ(refused.refusal(),
+                  "Mollarks cannot use its lock file " + file.string() + ": " + trouble.wrong + ".\n");
+        EXPECT_EQ(names_in(data.path()), std::vector<std::string>{trouble.name});
+        EXPECT_FALSE(exists(nowhere)) << "nothing is made through the link";
+    }
+}
+
+// Each round, a crowd of copies starts at once beside the file that the last round's player left when it crashed,
+// on a disk that has room for it and then on one that is full.
+TEST(folder_lock, lets_exactly_one_of_a_crowd_take_over_a_file_left_behind_where_nothing_locks)
+{
+    constexpr int rounds = 60;
+    constexpr int crowd = 8;
+    const support::small_disk disk;
+    const auto data = disk.path() / "data";
+    for (int round = 0; round < rounds; ++round) {
+        SCOPED_TRACE(round);
+        if (round == rounds / 2 && disk.is_mounted())
+            disk.fill();
+        const auto go = disk.path() / ("go " + std::to_string(round));
+        std::vector<std::unique_ptr<copy>> copies;
+        for (int started = 0; started < crowd; ++started)
+            copies.push_back(std::make_unique<copy>(data, support::file_locks::none, std::vector<std::string>{}, go));
+        for (const auto& each : copies)
+            while (!each->is_ready())
+                std::this_thread::sleep_for(1ms);
+        support::write_file(go, "");
+        std::vector<std::string> said;
+        for (const auto& each : copies)
+            said.push_back(each->refusal());
+        EXPECT_EQ(std::ranges::count(said, ""), 1) << testing::PrintToString(said);
+        for (const auto& refusal : said)
+            if (!refusal.empty())
+                EXPECT_THAT(refusal, HasSubstr("Mollarks is already running with the data in " + data.string()));
+        for (const auto& each : copies)
+            each->kill();
+    }
+    EXPECT_EQ(names_in(data), std::vector<std::string>{folder_lock::owner_file_name})
+        << "nothing is left beside the file";
 }
 
 } // namespace

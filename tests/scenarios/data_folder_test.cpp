@@ -1,3 +1,4 @@
+#include "app/folder_lock.h"
 #include "core/game.h"
 #include "core/save/save_data_json_serializer.h"
 #include "platform/data_folder.h"
@@ -10,18 +11,17 @@
 #include "support/folder_snapshot.h"
 #include "support/other_user.h"
 #include "support/shopping.h"
+#include "support/small_disk.h"
 
 #include <fcntl.h>
 #include <fmt/core.h>
 #include <fmt/ranges.h>
 #include <gmock/gmock.h>
-#include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <csignal>
-#include <fstream>
 #include <thread>
 
 namespace mollarks {
@@ -36,44 +36,6 @@ constexpr int largest_pile = 1300;
 constexpr float largest_pile_price = 99.99F;
 constexpr auto longest_refusal = 30s;
 constexpr std::int64_t coins_played = 4321;
-
-// A file system of its own, small enough to fill, which only root can mount.
-class small_disk {
-public:
-    small_disk() : m_mounted(::mount("tmpfs", path().c_str(), "tmpfs", 0, "size=1m") == 0) {}
-    small_disk(const small_disk&) = delete;
-    small_disk& operator=(const small_disk&) = delete;
-    ~small_disk()
-    {
-        if (m_mounted)
-            ::umount2(path().c_str(), MNT_DETACH);
-    }
-
-    bool is_mounted() const { return m_mounted; }
-    const std::filesystem::path& path() const { return m_folder.path(); }
-
-    // To the last byte: not even a file of one byte more can be written.
-    void fill() const
-    {
-        std::ofstream filler(filler_path(), std::ios::binary);
-        const std::string page(page_size, '\0');
-        while (filler.write(page.data(), page.size()) && filler.flush()) {
-        }
-        filler.clear();
-        while (filler.put('\0') && filler.flush()) {
-        }
-    }
-
-    void free_up() const { std::filesystem::remove(filler_path()); }
-
-private:
-    static constexpr std::size_t page_size = 4096;
-
-    std::filesystem::path filler_path() const { return path() / "filler"; }
-
-    support::temporary_folder m_folder;
-    bool m_mounted;
-};
 
 // Another program on the same data folder, which reads its commands from a pipe as the test sends them.
 class second_copy {
@@ -154,6 +116,8 @@ void buy_largest_pile(driver& player)
     player.tap("shop_controller/m_buy_button[4]");
     support::take_purchase(player);
 }
+
+using support::small_disk;
 
 TEST(data_folder, a_second_copy_is_refused_on_a_full_disk_and_the_first_keeps_what_it_buys_there)
 {
@@ -364,6 +328,24 @@ TEST(data_folder, that_another_user_made_is_refused_with_how_to_give_it_back_and
     EXPECT_EQ(exit_code, 0) << output;
     EXPECT_THAT(output, HasSubstr(fmt::format(R"("crystals":{})", coins_played)));
     EXPECT_THAT(output, testing::Not(HasSubstr("cannot"))) << "nothing is refused or lost";
+}
+
+TEST(data_folder, is_refused_where_nothing_locks_and_a_full_disk_has_no_room_for_the_file_that_keeps_others_out)
+{
+    const small_disk disk;
+    if (!disk.is_mounted())
+        GTEST_SKIP() << "a tmpfs cannot be mounted here";
+    const auto data = disk.path() / "data";
+    disk.fill();
+    for (const char* program : {"playtest", "mollarks"}) {
+        second_copy first(program, {"--data-dir", data.string()}, support::environment_with(support::file_locks::none));
+        first.send("start\n");
+        EXPECT_TRUE(first.was_refused()) << program << ": " << first.output();
+        EXPECT_THAT(first.output(),
+                    HasSubstr("Mollarks cannot make its lock file " + (data / folder_lock::owner_file_name).string() +
+                              ": No space left on device."));
+        EXPECT_TRUE(std::filesystem::is_empty(data)) << "nothing of the game is written unguarded";
+    }
 }
 
 } // namespace

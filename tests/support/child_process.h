@@ -15,6 +15,8 @@ public:
     explicit child_process(std::vector<std::string> command, const std::function<void()>& in_child = {});
     ~child_process();
 
+    // Zero once it has ended and was waited for.
+    int id() const { return m_pid; }
     bool is_running();
     void signal(int number);
     // The exit code, or minus the signal that ended the program.
