@@ -302,7 +302,7 @@ owner_file::owner_file(const std::filesystem::path& path) : m_path(path)
             const std::string judged = read_at_start(descriptor);
             const auto owner = read_record(judged);
             const verdict found = plain ? judge(owner, file) : verdict::taken;
-            const bool taken = found == verdict::free && take_over(descriptor, judged, owner ? owner->take : 0);
+            const bool taken = found == verdict::free && take_over(judged, owner ? owner->take : 0);
             ::close(descriptor);
             if (taken)
                 return;
@@ -361,7 +361,7 @@ bool owner_file::make()
 
 // Claims the take that comes after the judged record, which only one copy can, makes sure that the file still holds
 // what was judged, and only then writes this copy over it.
-bool owner_file::take_over(int descriptor, const std::string& judged, std::int64_t judged_take)
+bool owner_file::take_over(const std::string& judged, std::int64_t judged_take)
 {
     std::int64_t take = judged_take + 1;
     for (;; ++take) {
@@ -391,17 +391,21 @@ bool owner_file::take_over(int descriptor, const std::string& judged, std::int64
             ::unlink(claim_path(m_path, left).c_str());
     };
 
-    if (read_at_start(descriptor) != judged) {
+    // Opened again, since a network file system shows what another client wrote only to a descriptor opened after it.
+    const int held = ::open(m_path.c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (held < 0 || read_at_start(held) != judged) {
+        if (held >= 0)
+            ::close(held);
         ::unlink(claim_path(m_path, take).c_str());
         return false;
     }
     const std::string record = written(this_copy(take));
-    if (const int reason = write_at_start(descriptor, record); reason != 0) {
+    if (const int reason = write_at_start(held, record); reason != 0) {
+        ::close(held);
         ::unlink(claim_path(m_path, take).c_str());
         lock_refusal::unmakeable(m_path, reason);
     }
-    const int held = ::dup(descriptor);
-    const bool taken = held >= 0 && hold(held, record);
+    const bool taken = hold(held, record);
     let_go();
     return taken;
 }

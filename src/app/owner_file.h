@@ -24,7 +24,7 @@ public:
 private:
     // Whether this copy holds the file now; false when it must look at it again.
     bool make();
-    bool take_over(int descriptor, const std::string& judged, std::int64_t judged_take);
+    bool take_over(const std::string& judged, std::int64_t judged_take);
     bool hold(int descriptor, const std::string& written);
 
     // Another copy's claim on the file, and since when this copy sees it.
