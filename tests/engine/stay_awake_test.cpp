@@ -1,7 +1,7 @@
 #include "engine/qt/bus_link.h"
 #include "engine/stay_awake.h"
 #include "support/buses.h"
-#include "support/service_stand_in.h"
+#include "support/screen_saver_stand_in.h"
 
 #include <QCoreApplication>
 #include <QDBusConnection>
@@ -17,38 +17,11 @@ namespace {
 
 using namespace std::chrono_literals;
 using support::pump_until;
-
-const QString screen_saver = "org.freedesktop.ScreenSaver";
-const QString screen_saver_object = "/org/freedesktop/ScreenSaver";
+using support::screen_saver_stand_in;
 
 constexpr double longest_answer_seconds = 5;
 // Far longer than anything takes that waits for no bus.
 constexpr auto longest_step = 3s;
-
-// The desktop's screen saver as far as the game knows it: it notes who asks to keep the screen on.
-class screen_saver_stand_in : public support::service_stand_in {
-public:
-    struct request {
-        QString caller;
-        QStringList arguments;
-    };
-
-    explicit screen_saver_stand_in(const std::string& address)
-        : service_stand_in(address, "screen saver", {screen_saver, screen_saver_object, screen_saver, "Inhibit"})
-    {}
-
-    // The screen stays on while the caller's connection lasts.
-    bool is_connected(const QString& caller) const { return bus().interface()->isServiceRegistered(caller); }
-
-    support::guarded_list<request> requests;
-
-protected:
-    QDBusMessage answer(const QDBusMessage& call) override
-    {
-        requests.add({call.service(), arguments_of(call)});
-        return call.createReply(QVariant::fromValue(static_cast<uint>(requests.size())));
-    }
-};
 
 // A step that waits for a bus that never answers would keep Qt's bus thread, and so the end of the test's process,
 // waiting for ever as well: such a step fails the test and ends the process at once.

@@ -2,12 +2,20 @@
 #include "support/buses.h"
 #include "support/child_process.h"
 #include "support/device.h"
+#include "support/screen_saver_stand_in.h"
 #include "support/window_game.h"
 
 #include <QCoreApplication>
+#include <fcntl.h>
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
+#include <unistd.h>
 
+#include <ctime>
+#include <fstream>
+#include <functional>
 #include <regex>
+#include <sstream>
 
 namespace {
 
@@ -142,6 +150,246 @@ TEST_F(stalled_buses, hold_up_neither_the_start_nor_the_end_of_the_game_on_a_rea
     const virtual_display display;
     ASSERT_FALSE(display.name().empty()) << "the display did not start";
     play_on_each_bus({"QT_QPA_PLATFORM=xcb", "DISPLAY=" + display.name()});
+}
+
+// A place in the window, in its pixels.
+struct point {
+    int x;
+    int y;
+};
+
+// Where a player taps to watch a rewarded ad for a profit boost, and again once it is closed.
+struct ad_taps {
+    point profit_boost;
+    point watch;
+    point close_ad;
+    point watch_again;
+};
+
+// The places as playtest lays them out at the window's size, on a copy of the player's folder: the same scenes, so
+// the same places.
+std::optional<ad_taps> find_ad_taps(const std::filesystem::path& data, int width, int height)
+{
+    const support::temporary_folder scratch;
+    std::filesystem::copy(data, scratch.path() / "data", std::filesystem::copy_options::recursive);
+    const std::filesystem::path commands = scratch.path() / "commands";
+    std::ofstream(commands) << "start\nwait 1\ntree\n"
+                               "tap m_profit_boost_button\nwait 1\ntree\n"
+                               "tap m_profit_boost_controller_old/m_show_ad_button\nuntil test_ad/m_close_button\n"
+                               "wait 6\ntree\ntap test_ad/m_close_button\nwait 2\ntree\nquit\n";
+    support::child_process playtest({support::program_path("playtest").string(), "--data-dir",
+                                     (scratch.path() / "data").string(), "--size",
+                                     std::to_string(width) + "x" + std::to_string(height)},
+                                    [&] {
+                                        // Its answers alone, one a line.
+                                        dup2(open(commands.c_str(), O_RDONLY), STDIN_FILENO);
+                                        dup2(open("/dev/null", O_WRONLY), STDERR_FILENO);
+                                    });
+    if (!pump_until([&] { return !playtest.is_running(); }, longest_boot_seconds))
+        return std::nullopt;
+    std::vector<nlohmann::json> trees;
+    std::istringstream answers(playtest.output());
+    for (std::string line; std::getline(answers, line);) {
+        const auto answer = nlohmann::json::parse(line, nullptr, false);
+        if (answer.contains("items"))
+            trees.push_back(answer["items"]);
+    }
+    const auto centre = [&](std::size_t tree, const std::string& name) -> std::optional<point> {
+        for (const auto& item : trees.size() > tree ? trees[tree] : nlohmann::json::array()) {
+            const std::string path = item["path"];
+            if (path.ends_with(name)) {
+                const auto& rect = item["rect"];
+                return point{rect[0].get<int>() + rect[2].get<int>() / 2, rect[1].get<int>() + rect[3].get<int>() / 2};
+            }
+        }
+        return std::nullopt;
+    };
+    const auto profit_boost = centre(0, "/m_profit_boost_button");
+    const auto watch = centre(1, "m_profit_boost_controller_old/m_window/m_show_ad_button");
+    const auto close_ad = centre(2, "test_ad/m_close_button");
+    const auto watch_again = centre(3, "m_profit_boost_controller_old/m_window/m_show_ad_button");
+    if (!profit_boost || !watch || !close_ad || !watch_again)
+        return std::nullopt;
+    return ad_taps{*profit_boost, *watch, *close_ad, *watch_again};
+}
+
+// A player at the game's window on an X display, with the pointer.
+class window_player {
+public:
+    window_player(std::string display, int program) : m_display(std::move(display)), m_program(program) {}
+
+    // Waits for the window to show.
+    bool finds_window(double seconds)
+    {
+        pump_until(
+            [this] {
+                std::istringstream(xdotool({"search", "--onlyvisible", "--pid", std::to_string(m_program)})) >>
+                    m_window;
+                return !m_window.empty();
+            },
+            seconds);
+        return !m_window.empty();
+    }
+
+    std::pair<int, int> size()
+    {
+        std::smatch words;
+        const std::string shape = xdotool({"getwindowgeometry", "--shell", m_window});
+        std::regex_search(shape, words, std::regex("WIDTH=(\\d+)\\s+HEIGHT=(\\d+)"));
+        return words.empty() ? std::pair{0, 0} : std::pair{std::stoi(words[1]), std::stoi(words[2])};
+    }
+
+    void tap(point at)
+    {
+        xdotool({"mousemove", "--window", m_window, std::to_string(at.x), std::to_string(at.y), "click", "1"});
+    }
+
+private:
+    std::string xdotool(const std::vector<std::string>& words) const
+    {
+        std::vector<std::string> command{"env", "DISPLAY=" + m_display, "xdotool"};
+        command.insert(command.end(), words.begin(), words.end());
+        support::child_process tool(command);
+        tool.wait();
+        return tool.output();
+    }
+
+    std::string m_display;
+    int m_program;
+    std::string m_window;
+};
+
+constexpr double longest_ad_step_seconds = 15;
+
+// A player on a real display, who watches a rewarded ad to its end and closes it while the desktop's session bus
+// stalls, or answers and keeps the screen on.
+class rewarded_ad_on_a_real_display : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        for (const char* program : {"dbus-daemon", "Xvfb", "xdotool"})
+            if (!support::is_on_path(program))
+                GTEST_SKIP() << "needs " << program;
+        played = support::played_device(phone);
+        qt.emplace(argument_count, arguments);
+        display.emplace();
+        desktop.emplace();
+        stopping_desktop.emplace();
+        ASSERT_FALSE(display->name().empty()) << "the display did not start";
+        ASSERT_TRUE(desktop->is_up() && stopping_desktop->is_up()) << "the test's buses did not start";
+    }
+
+    void TearDown() override
+    {
+        if (stopping_desktop)
+            stopping_desktop->resume();
+    }
+
+    // Waits for the log to say `what` `times` times.
+    static bool logs(const window_game& game, const std::string& what, std::size_t times = 1)
+    {
+        return pump_until([&] { return count_of(game.log(), what) >= times; }, longest_ad_step_seconds);
+    }
+
+    support::device phone;
+    std::filesystem::path played;
+    int argument_count = 1;
+    char name[6] = "tests";
+    char* arguments[2] = {name, nullptr};
+    std::optional<QCoreApplication> qt;
+    std::optional<virtual_display> display;
+    std::optional<support::private_bus> desktop;
+    std::optional<support::private_bus> stopping_desktop;
+    std::optional<ad_taps> taps;
+};
+
+TEST_F(rewarded_ad_on_a_real_display, closes_and_the_game_plays_on_whichever_session_bus_stalls)
+{
+    support::screen_saver_stand_in screen_saver(desktop->address());
+    const support::relay_bus stalls_after_authentication(desktop->socket(), 1);
+    support::relay_bus stalls_once_started(desktop->socket(), support::relay_bus::never);
+    const std::function<void()> goes_on;
+    const struct {
+        const char* name;
+        std::string session_bus;
+        std::function<void()> once_started;
+        bool has_screen_saver;
+    } cases[] = {
+        {"a session bus that stalls once it accepted the game", stalls_after_authentication.address(), goes_on, false},
+        {"a session daemon that stops once the game has started", stopping_desktop->address(),
+         [this] { stopping_desktop->pause(); }, false},
+        {"a session bus that accepts and then stalls every caller once the game has started",
+         stalls_once_started.address(), [&] { stalls_once_started.silence_next_callers(); }, false},
+        {"a session bus that answers, with a screen saver", desktop->address(), goes_on, true},
+    };
+    for (const auto& [name, session_bus, once_started, has_screen_saver] : cases) {
+        SCOPED_TRACE(name);
+        // Each player starts from the same folder, so that the taps land on the same places.
+        const support::temporary_folder folder;
+        const std::filesystem::path data = folder.path() / "data";
+        std::filesystem::copy(played, data, std::filesystem::copy_options::recursive);
+        const std::int64_t last_absence = support::stored_world(data).lost_focus_time;
+        const std::int64_t started = std::time(nullptr);
+        const std::size_t screen_requests = screen_saver.requests.size();
+
+        [&] {
+            window_game game(
+                data, desktop->address(),
+                {"QT_QPA_PLATFORM=xcb", "DISPLAY=" + display->name(), "DBUS_SESSION_BUS_ADDRESS=" + session_bus});
+            ASSERT_TRUE(game.becomes_playable(longest_boot_seconds)) << "no game came\n" << game.log();
+            window_player player(display->name(), game.program().id());
+            ASSERT_TRUE(player.finds_window(longest_display_start_seconds)) << "no window showed";
+            if (!taps) {
+                const auto [width, height] = player.size();
+                taps = find_ad_taps(played, width, height);
+                ASSERT_TRUE(taps) << "playtest did not show where to tap at " << width << "x" << height;
+            }
+            if (once_started)
+                once_started();
+
+            player.tap(taps->profit_boost);
+            pump_for(1.5);
+            player.tap(taps->watch);
+            ASSERT_TRUE(logs(game, "OnRewardedAdDisplayedEvent")) << "no ad showed\n" << game.log();
+            QString caller;
+            if (has_screen_saver) {
+                ASSERT_TRUE(
+                    pump_until([&] { return screen_saver.requests.size() > screen_requests; }, longest_ad_step_seconds))
+                    << "the screen was not kept on";
+                caller = screen_saver.requests.items().back().caller;
+                EXPECT_TRUE(screen_saver.is_connected(caller));
+            }
+            ASSERT_TRUE(logs(game, "OnRewardedAdReceivedRewardEvent")) << "the ad did not pay\n" << game.log();
+            player.tap(taps->close_ad);
+            ASSERT_TRUE(logs(game, "OnRewardedAdHiddenEvent")) << "the ad did not close\n" << game.log();
+            if (has_screen_saver)
+                EXPECT_TRUE(pump_until([&] { return !screen_saver.is_connected(caller); }, longest_ad_step_seconds))
+                    << "the screen stays on";
+
+            // Frames run on once it is closed: the next ad loads and the player's next tap shows it.
+            ASSERT_TRUE(logs(game, "OnRewardedAdLoadedEvent", 2)) << "no frames after the ad\n" << game.log();
+            EXPECT_TRUE(pump_until(
+                [&] {
+                    player.tap(taps->watch_again);
+                    pump_for(1);
+                    return count_of(game.log(), "OnRewardedAdDisplayedEvent") >= 2;
+                },
+                longest_ad_step_seconds))
+                << "the game did not go on\n"
+                << game.log();
+
+            EXPECT_EQ(game.end(longest_exit_seconds), 0) << "the game did not end\n" << game.log();
+            // Said once of a session bus that stalls at the start, and never of one that answered it.
+            const bool stalls_at_start = session_bus == stalls_after_authentication.address();
+            EXPECT_EQ(count_of(game.log(), session_bus_notice), stalls_at_start ? 1 : 0) << game.log();
+            EXPECT_THAT(game.log(), testing::Not(testing::HasSubstr("[problem]")));
+        }();
+        const mollarks::world_save_data stored = support::stored_world(data);
+        EXPECT_GT(stored.lost_focus_time, last_absence) << "the record was not stored";
+        EXPECT_GT(stored.profit_multipliers_end_time, started) << "the boost was not stored";
+        EXPECT_NO_THROW(mollarks::folder_lock{data}) << "the game still holds the folder";
+        stopping_desktop->resume();
+    }
 }
 
 } // namespace

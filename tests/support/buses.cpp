@@ -249,6 +249,7 @@ void relay_bus::relay()
         std::strncpy(place.sun_path, m_bus_socket.c_str(), sizeof place.sun_path - 1);
         connect(bus, reinterpret_cast<sockaddr*>(&place), sizeof place);
         m_pairs.push_back({.caller = caller, .bus = bus, .silenced = false, .heard = {}});
+        ++m_callers;
     }
 }
 

@@ -3,8 +3,10 @@
 #include "support/child_process.h"
 #include "support/paths.h"
 
+#include <atomic>
 #include <csignal>
 #include <functional>
+#include <limits>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -74,12 +76,18 @@ private:
 // caller's authentication, from the `first_silenced`th caller on (the first is 1).
 class relay_bus {
 public:
+    // As the first silenced caller: none, until told otherwise.
+    static constexpr int never = std::numeric_limits<int>::max();
+
     relay_bus(std::string bus_socket, int first_silenced);
     relay_bus(const relay_bus&) = delete;
     relay_bus& operator=(const relay_bus&) = delete;
     ~relay_bus();
 
     std::string address() const { return "unix:path=" + (m_folder.path() / "socket").string(); }
+
+    // From the next caller on, every caller is silenced too: a bus that answered the callers so far and now stalls.
+    void silence_next_callers() { m_first_silenced = m_callers + 1; }
 
 private:
     struct pair {
@@ -92,7 +100,8 @@ private:
 
     temporary_folder m_folder;
     std::string m_bus_socket;
-    int m_first_silenced;
+    std::atomic<int> m_first_silenced;
+    std::atomic<int> m_callers = 0;
     int m_listener;
     int m_stop;
     std::vector<pair> m_pairs;
