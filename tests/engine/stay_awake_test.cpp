@@ -2,6 +2,7 @@
 #include "engine/stay_awake.h"
 #include "support/buses.h"
 #include "support/screen_saver_stand_in.h"
+#include "support/test_application.h"
 
 #include <QCoreApplication>
 #include <QDBusConnection>
@@ -43,7 +44,7 @@ protected:
     {
         if (!support::is_on_path("dbus-daemon"))
             GTEST_SKIP() << "needs dbus-daemon";
-        qt.emplace(argument_count, arguments);
+        qt.start();
         bus.emplace();
         ASSERT_TRUE(bus->is_up()) << "the test's bus did not start";
     }
@@ -56,10 +57,7 @@ protected:
         qputenv("DBUS_SESSION_BUS_ADDRESS", QByteArray::fromStdString(address));
     }
 
-    int argument_count = 1;
-    char name[6] = "tests";
-    char* arguments[2] = {name, nullptr};
-    std::optional<QCoreApplication> qt;
+    support::test_application qt;
     std::optional<support::private_bus> bus;
     std::optional<engine::stay_awake> awake;
 };

@@ -175,6 +175,15 @@ protected:
         });
     }
 
+    // A launch that lets the device settle, and the coins that it then holds.
+    static void expect_coins(support::device& device, std::int64_t coins)
+    {
+        device.play([&](driver& player) {
+            player.wait(1);
+            EXPECT_EQ(game::common().crystals, coins);
+        });
+    }
+
     support::server_process m_server;
     support::device m_phone;
     support::device m_tablet;
@@ -694,12 +703,6 @@ TEST_F(account, a_grant_is_paid_once_into_each_record_wherever_the_record_goes)
             player.tap("restart_app_required_popup/m_ok_button");
         });
     };
-    const auto expect_coins = [](support::device& device, std::int64_t coins) {
-        device.play([&](driver& player) {
-            player.wait(1);
-            EXPECT_EQ(game::common().crystals, coins);
-        });
-    };
 
     m_phone.play([](driver& player) {
         game::common().crystals = 1'000;
@@ -744,12 +747,6 @@ TEST_F(account, a_record_keeps_the_grant_mark_of_each_player_who_takes_a_turn_on
     const std::string other_email = "bob@example.com";
     m_phone.remote_settings["check_for_rewards"] = true;
     serve_settings();
-    const auto expect_coins = [&](std::int64_t coins) {
-        m_phone.play([&](driver& player) {
-            player.wait(1);
-            EXPECT_EQ(game::common().crystals, coins);
-        });
-    };
 
     m_phone.play([](driver& player) {
         game::common().crystals = 1'000;
@@ -758,13 +755,13 @@ TEST_F(account, a_record_keeps_the_grant_mark_of_each_player_who_takes_a_turn_on
     });
     ASSERT_TRUE(m_server.grant(owner().user_id, 100));
     refuse_collecting_rewards();
-    expect_coins(1'100);
+    expect_coins(m_phone, 1'100);
 
     // Signed out from elsewhere, the phone keeps its record, and another player signs up on it and is paid.
     reset_password_elsewhere();
     m_phone.play([&](driver& player) { sign_up(player, other_email); });
     ASSERT_TRUE(m_server.grant(owner(other_email).user_id, 10));
-    expect_coins(1'110);
+    expect_coins(m_phone, 1'110);
 
     // The first player comes back to the same record: their grant, which still waits, is in it already.
     reset_password_elsewhere(other_email);
@@ -773,7 +770,7 @@ TEST_F(account, a_record_keeps_the_grant_mark_of_each_player_who_takes_a_turn_on
         player.press("m_use_local_button");
         player.press("m_use_button");
     });
-    expect_coins(1'110);
+    expect_coins(m_phone, 1'110);
 }
 
 TEST(fence, swallows_taps_for_as_long_as_it_lives)

@@ -7,9 +7,9 @@
 #include "support/device.h"
 #include "support/files.h"
 #include "support/service_stand_in.h"
+#include "support/test_application.h"
 #include "support/window_game.h"
 
-#include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusUnixFileDescriptor>
@@ -138,17 +138,14 @@ protected:
             GTEST_SKIP() << "needs dbus-daemon";
         data = played_device(phone);
         // Only after the device has played, since each launch of it makes an application of its own.
-        qt.emplace(argument_count, arguments);
+        qt.start();
         bus.emplace();
         ASSERT_TRUE(bus->is_up()) << "the test's bus did not start";
     }
 
     support::device phone;
     std::filesystem::path data;
-    int argument_count = 1;
-    char name[6] = "tests";
-    char* arguments[2] = {name, nullptr};
-    std::optional<QCoreApplication> qt;
+    support::test_application qt;
     std::optional<private_bus> bus;
 };
 

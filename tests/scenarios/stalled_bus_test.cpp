@@ -3,9 +3,9 @@
 #include "support/child_process.h"
 #include "support/device.h"
 #include "support/screen_saver_stand_in.h"
+#include "support/test_application.h"
 #include "support/window_game.h"
 
-#include <QCoreApplication>
 #include <fcntl.h>
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
@@ -71,7 +71,7 @@ protected:
         if (!support::is_on_path("dbus-daemon"))
             GTEST_SKIP() << "needs dbus-daemon";
         data = support::played_device(phone);
-        qt.emplace(argument_count, arguments);
+        qt.start();
         daemon.emplace();
         paused_daemon.emplace();
         ASSERT_TRUE(daemon->is_up() && paused_daemon->is_up()) << "the test's buses did not start";
@@ -129,10 +129,7 @@ protected:
 
     support::device phone;
     std::filesystem::path data;
-    int argument_count = 1;
-    char name[6] = "tests";
-    char* arguments[2] = {name, nullptr};
-    std::optional<QCoreApplication> qt;
+    support::test_application qt;
     std::optional<support::private_bus> daemon;
     std::optional<support::private_bus> paused_daemon;
 };
@@ -271,7 +268,7 @@ protected:
             if (!support::is_on_path(program))
                 GTEST_SKIP() << "needs " << program;
         played = support::played_device(phone);
-        qt.emplace(argument_count, arguments);
+        qt.start();
         display.emplace();
         desktop.emplace();
         stopping_desktop.emplace();
@@ -293,10 +290,7 @@ protected:
 
     support::device phone;
     std::filesystem::path played;
-    int argument_count = 1;
-    char name[6] = "tests";
-    char* arguments[2] = {name, nullptr};
-    std::optional<QCoreApplication> qt;
+    support::test_application qt;
     std::optional<virtual_display> display;
     std::optional<support::private_bus> desktop;
     std::optional<support::private_bus> stopping_desktop;
