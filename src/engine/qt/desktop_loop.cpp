@@ -86,10 +86,12 @@ void desktop_loop::tick()
         length = 1.0 / m_stage.target_frame_rate;
     }
 
-    m_stage.set_away(is_out_of_sight() || m_sleep->is_going_to_sleep());
+    // Taken before the frame, which may hear of a sleep itself as it sends posted calls: only a frame that went away
+    // has stored the record.
+    const bool going_to_sleep = m_sleep->is_going_to_sleep();
+    m_stage.set_away(is_out_of_sight() || going_to_sleep);
     m_stage.run_frame(length);
-    // Going away has stored the record.
-    if (m_sleep->is_going_to_sleep())
+    if (going_to_sleep)
         m_sleep->let_sleep();
 
     if (s_told_to_end || m_stage.quit_requested)
