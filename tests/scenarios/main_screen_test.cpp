@@ -150,27 +150,39 @@ TEST(main_screen, time_away_is_paid_once_however_the_player_was_away)
     }
 }
 
+constexpr double a_minute = 60;
+constexpr double an_hour = 3600;
+constexpr double a_day = 86400;
+
+// A phone whose first disaster's villain is at work, after that long of play.
+void hire_and_play(support::device& phone, double seconds)
+{
+    phone.play([&](driver& player) {
+        hire_the_first_manager();
+        player.wait(seconds);
+    });
+}
+
+// How long the first disaster's villain has worked, by the energy made since the world held `atoms_before`.
+double seconds_worked_since(double atoms_before)
+{
+    return (game::world().lifetime_atoms - atoms_before) / game::world().disasters[0].production_in_sec;
+}
+
 // The device's next launch pays the first disaster's villain for that long at its boot, give or take 10 s.
 void expect_the_next_launch_to_pay(support::device& phone, double seconds)
 {
     phone.launch([&](driver& player) {
         const double atoms_before = nlohmann::json::parse(*player.stored())["worlds"]["worlds"][0]["lifetime_atoms"];
         player.start();
-        const double paid_seconds =
-            (game::world().lifetime_atoms - atoms_before) / game::world().disasters[0].production_in_sec;
-        EXPECT_NEAR(paid_seconds, seconds, 10);
+        EXPECT_NEAR(seconds_worked_since(atoms_before), seconds, 10);
     });
 }
 
 TEST(main_screen, a_launch_on_a_clock_set_back_adds_nothing_to_the_time_away)
 {
-    static constexpr double an_hour = 3600;
-    static constexpr double a_day = 86400;
     support::device phone;
-    phone.play([](driver& player) {
-        hire_the_first_manager();
-        player.wait(60);
-    });
+    hire_and_play(phone, a_minute);
     const double first_end = *phone.options.time;
     phone.pass(-a_day);
     phone.play([](driver& player) { player.wait(60); });
@@ -184,15 +196,10 @@ TEST(main_screen, a_clock_once_set_past_2100_pays_a_later_launch_only_its_time_a
 {
     static constexpr double start = 1'900'000'000;
     static constexpr double played = 60;
-    static constexpr double an_hour = 3600;
-    static constexpr double a_day = 86400;
     static constexpr double in_2103 = 4'200'000'000;
     support::device phone;
     phone.options.time = start;
-    phone.play([](driver& player) {
-        hire_the_first_manager();
-        player.wait(played);
-    });
+    hire_and_play(phone, played);
     const double first_end = *phone.options.time;
 
     // The game refuses a server's time past 2100 and takes the device's, but the backend must not keep it either.
@@ -210,14 +217,8 @@ TEST(main_screen, a_clock_once_set_past_2100_pays_a_later_launch_only_its_time_a
 
 TEST(main_screen, a_clock_wound_back_and_forward_in_a_launch_pays_it_and_the_next_ones_only_the_time_gone_by)
 {
-    static constexpr double an_hour = 3600;
-    static constexpr double a_minute = 60;
-    static constexpr double a_day = 86400;
     support::device phone;
-    phone.play([](driver& player) {
-        hire_the_first_manager();
-        player.wait(60);
-    });
+    hire_and_play(phone, a_minute);
     // Back and forward again without a blur, on the clock that is the embedded backend's steady clock too: only the
     // pauses went by, in this launch and for the next ones.
     phone.play([](driver& player) {
@@ -227,9 +228,7 @@ TEST(main_screen, a_clock_wound_back_and_forward_in_a_launch_pays_it_and_the_nex
         player.wait(a_pause);
         player.skip(a_day);
         player.wait(a_pause);
-        const double paid_seconds =
-            (game::world().lifetime_atoms - atoms_before) / game::world().disasters[0].production_in_sec;
-        EXPECT_NEAR(paid_seconds, 2 * a_pause, 10);
+        EXPECT_NEAR(seconds_worked_since(atoms_before), 2 * a_pause, 10);
     });
 
     phone.pass(an_hour);

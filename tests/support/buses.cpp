@@ -17,8 +17,10 @@
 #include <csignal>
 #include <cstring>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <stdexcept>
+#include <vector>
 
 namespace support {
 namespace {
@@ -26,6 +28,21 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr double longest_daemon_start_seconds = 5;
+
+// Waits until the stop, the listener or one of `others` can be read, and hands them back in that order with what each
+// has. None once the stop is given, or the wait fails.
+std::optional<std::vector<pollfd>> wait_on(int stop, int listener, const std::vector<pollfd>& others)
+{
+    std::vector<pollfd> ends{{.fd = stop, .events = POLLIN, .revents = 0},
+                             {.fd = listener, .events = POLLIN, .revents = 0}};
+    ends.insert(ends.end(), others.begin(), others.end());
+    int ready = 0;
+    while ((ready = poll(ends.data(), ends.size(), -1)) < 0 && errno == EINTR) {
+    }
+    if (ready < 0 || ends[0].revents != 0)
+        return std::nullopt;
+    return ends;
+}
 
 } // namespace
 
@@ -132,27 +149,23 @@ void mute_bus::take_callers()
 {
     std::vector<int> unanswered;
     for (;;) {
-        std::vector<pollfd> ends{{.fd = m_stop, .events = POLLIN, .revents = 0},
-                                 {.fd = m_listener, .events = POLLIN, .revents = 0}};
+        std::vector<pollfd> callers;
         for (const int caller : unanswered)
-            ends.push_back({.fd = caller, .events = POLLIN, .revents = 0});
-        if (poll(ends.data(), ends.size(), -1) < 0) {
-            if (errno == EINTR)
-                continue;
+            callers.push_back({.fd = caller, .events = POLLIN, .revents = 0});
+        const std::optional<std::vector<pollfd>> ends = wait_on(m_stop, m_listener, callers);
+        if (!ends)
             return;
-        }
-        if (ends[0].revents != 0)
-            return;
-        for (std::size_t at = 2; at < ends.size(); ++at) {
-            if (ends[at].revents == 0)
+        for (std::size_t at = 2; at < ends->size(); ++at) {
+            const pollfd& end = (*ends)[at];
+            if (end.revents == 0)
                 continue;
             char heard[256];
-            [[maybe_unused]] const ssize_t got = recv(ends[at].fd, heard, sizeof heard, 0);
+            [[maybe_unused]] const ssize_t got = recv(end.fd, heard, sizeof heard, 0);
             [[maybe_unused]] const ssize_t said =
-                send(ends[at].fd, m_first_words.data(), m_first_words.size(), MSG_NOSIGNAL);
-            std::erase(unanswered, ends[at].fd);
+                send(end.fd, m_first_words.data(), m_first_words.size(), MSG_NOSIGNAL);
+            std::erase(unanswered, end.fd);
         }
-        if (ends[1].revents == 0)
+        if ((*ends)[1].revents == 0)
             continue;
         const int caller = accept4(m_listener, nullptr, nullptr, SOCK_CLOEXEC);
         if (caller >= 0) {
@@ -196,20 +209,16 @@ relay_bus::~relay_bus()
 void relay_bus::relay()
 {
     for (;;) {
-        std::vector<pollfd> ends{{.fd = m_stop, .events = POLLIN, .revents = 0},
-                                 {.fd = m_listener, .events = POLLIN, .revents = 0}};
+        std::vector<pollfd> sides;
         for (const pair& each : m_pairs) {
             const short events = each.silenced ? 0 : POLLIN;
-            ends.push_back({.fd = each.caller, .events = events, .revents = 0});
-            ends.push_back({.fd = each.bus, .events = events, .revents = 0});
+            sides.push_back({.fd = each.caller, .events = events, .revents = 0});
+            sides.push_back({.fd = each.bus, .events = events, .revents = 0});
         }
-        if (poll(ends.data(), ends.size(), -1) < 0) {
-            if (errno == EINTR)
-                continue;
+        const std::optional<std::vector<pollfd>> ready = wait_on(m_stop, m_listener, sides);
+        if (!ready)
             return;
-        }
-        if (ends[0].revents != 0)
-            return;
+        const std::vector<pollfd>& ends = *ready;
         for (std::size_t index = 0; index < m_pairs.size(); ++index) {
             pair& each = m_pairs[index];
             const bool silences = static_cast<int>(index) + 1 >= m_first_silenced;
