@@ -65,9 +65,14 @@ void application::apply_settings()
     data.system.app_version = engine::device::application_version();
 }
 
-bool application::save()
+bool application::save(platform::settings_store::changes along_with)
 {
-    return saving_allowed && record_storage::store(data);
+    if (!saving_allowed)
+        return false;
+    // Before the first sync the clock holds no time that a later launch could pay from.
+    if (network_time::is_time_valid(network_time::instance().get_time()))
+        data.worlds.current().mark_played_until(network_time::instance().get_unix_time());
+    return record_storage::store(data, std::move(along_with));
 }
 
 std::optional<save_data> application::load_and_update_save_data_from_json_string(std::string_view text) const

@@ -2,6 +2,7 @@
 
 #include "core/save/save_data_json_serializer.h"
 #include "engine/geometry.h"
+#include "platform/settings_store.h"
 
 #include <memory>
 #include <optional>
@@ -41,8 +42,9 @@ public:
     // Loads or creates the record and applies its settings.
     void initialize_save_data();
 
-    // True when the record has reached the disk; false when saving is not allowed or has failed.
-    bool save();
+    // True when the record has reached the disk, with the other changes; false when saving is not allowed or has
+    // failed.
+    bool save(platform::settings_store::changes along_with = {});
 
     // Reads a cloud copy into a new record. A damaged text is logged and gives none.
     std::optional<save_data> load_and_update_save_data_from_json_string(std::string_view text) const;

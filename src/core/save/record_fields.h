@@ -191,6 +191,7 @@ inline constexpr auto fields<world_save_data> = [] {
         FIELD(speed_multipliers_day),
         FIELD(max_reward_level_reached),
         FIELD(lost_focus_time),
+        FIELD(played_until),
         FIELD(upgrade_type),
         FIELD(maximum_atoms_achieved),
         FIELD(black_hole_energy),

@@ -134,6 +134,8 @@ save_data load()
     const bool is_stored = !settings().get_string(save_data::key_name).empty();
     if (is_stored && (read_record(save_data::key_name, record) || read_record(last_good_key, record))) {
         read_open_transactions(record);
+        for (world_save_data& world : record.worlds.worlds)
+            world.resume_after_crash();
         return record;
     }
     return start_new_record();

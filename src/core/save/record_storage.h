@@ -7,7 +7,8 @@
 // The save record's place in the settings store, beside its last good copy and any damaged texts kept aside.
 namespace mollarks::record_storage {
 
-// The stored record; the last good copy when that is damaged; else a new record, which is stored at once.
+// The stored record; the last good copy when that is damaged; else a new record, which is stored at once. A world that
+// was stored while it played, as before a crash, comes back away since its last store.
 save_data load();
 
 // The record and the other changes reach the disk together or not at all.

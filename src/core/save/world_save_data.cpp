@@ -28,4 +28,16 @@ void world_save_data::begin_absence(std::int64_t now)
         lost_focus_time = now;
 }
 
+void world_save_data::mark_played_until(std::int64_t now)
+{
+    if (lost_focus_time == 0)
+        played_until = now;
+}
+
+void world_save_data::resume_after_crash()
+{
+    if (played_until != 0)
+        begin_absence(played_until);
+}
+
 } // namespace mollarks

@@ -62,6 +62,7 @@ struct world_save_data {
 
     std::int64_t max_reward_level_reached = 0; // the highest group milestone paid
     std::int64_t lost_focus_time = 0;          // the start of an absence that is not paid yet
+    std::int64_t played_until = 0;             // the last store while the world played, without a pause after it
     upgrade_type_t upgrade_type = upgrade_type_t::x1;
     double maximum_atoms_achieved = 0;
     double black_hole_energy = 0;
@@ -74,6 +75,11 @@ struct world_save_data {
 
     // An earlier absence that is not paid yet stands, or leaving twice would erase it.
     void begin_absence(std::int64_t now);
+    // Each store of a world that plays marks how far its record holds the play.
+    void mark_played_until(std::int64_t now);
+    // A record stored while its world played, and never left, ended without a pause, as in a crash: the absence began
+    // at its last store. Then the world is away, so only a later store that has paid the absence moves the mark.
+    void resume_after_crash();
 };
 
 } // namespace mollarks

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/routines/coroutines.h"
+#include "core/save/store_schedule.h"
 #include "core/save/world_save_data.h"
 #include "core/simulation/changes_notifier.h"
 #include "core/simulation/simulation_host.h"
@@ -272,6 +273,7 @@ private:
 
     void mark_game_over();
     void clear_need_save_once_a_second(float frame_length);
+    void store_as_played(float frame_length);
     boosted_spans expire_boosts(std::int64_t now, bool returning);
     void step(int i, double frame_length);
     void catch_up(std::int64_t now, boosted_spans boosted);
@@ -283,6 +285,7 @@ private:
     std::vector<std::vector<milestone_effect>> m_milestone_effects;
     coroutine m_offline_coroutine;
     float m_seconds_since_need_save_cleared = 0;
+    store_schedule m_store_schedule;
     std::uint64_t m_focus_changes = 0;
 };
 

@@ -43,6 +43,8 @@ void logic::core_tick()
     application::instance().m_seconds_since_start += frame_length;
     m_changes_notifier.tick();
     mark_game_over();
+    if (m_need_save)
+        m_store_schedule.note_change();
     clear_need_save_once_a_second(frame_length);
     network_time::instance().tick_delta_time2(frame_length);
     const bool returning = m_host->has_focus() && world().lost_focus_time != 0;
@@ -66,6 +68,7 @@ void logic::core_tick()
 
     m_host->on_ticked();
     world().maximum_atoms_achieved = std::max(world().atoms, world().maximum_atoms_achieved);
+    store_as_played(frame_length);
 }
 
 void logic::fix_numbers()
@@ -104,6 +107,15 @@ void logic::clear_need_save_once_a_second(float frame_length)
         m_seconds_since_need_save_cleared = 0;
         m_need_save = false;
     }
+}
+
+// Last in the tick, so that the store holds all that the tick earned.
+void logic::store_as_played(float frame_length)
+{
+    if (!m_store_schedule.advance(frame_length))
+        return;
+    m_store_schedule.tried();
+    game::save();
 }
 
 logic::boosted_spans logic::expire_boosts(std::int64_t now, bool returning)

@@ -130,7 +130,7 @@ bool pay(const std::string& user_id, const reward_entry_t& reward)
         beside[paid_mark_key(user_id)] = std::to_string(*reward.granted);
     }
     common.crystals += coins;
-    if (!application::instance().saving_allowed || !record_storage::store(game::record(), beside)) {
+    if (!application::instance().save(beside)) {
         common.crystals -= coins;
         common.server_reward = earlier;
         common.server_reward_marks = std::move(earlier_marks);
