@@ -1,16 +1,26 @@
 #include "core/game.h"
+#include "core/save/record_storage.h"
 #include "core/save/save_data_json_serializer.h"
 #include "core/save/store_schedule.h"
 #include "core/simulation/logic.h"
 #include "engine/clock.h"
+#include "platform/settings_store.h"
 #include "support/device.h"
 
 #include <nlohmann/json.hpp>
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <fmt/core.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <csignal>
 #include <fstream>
 #include <numeric>
+#include <random>
+#include <thread>
 
 namespace mollarks {
 namespace {
@@ -137,6 +147,171 @@ TEST(crash, pays_a_stretch_once_however_often_the_game_dies_before_it_stores_aga
                     before_the_kill.income * 3);
     });
 }
+
+// What a killed launch left: a line after each step of play, and one for each record that reached the disk.
+struct moment {
+    bool is_store = false;
+    std::int64_t now = 0;
+    int levels = 0;
+    double energy = 0;
+    std::int64_t coins = 0;
+    double device_seconds = 0;
+};
+
+void to_json(nlohmann::json& line, const moment& seen)
+{
+    line = {seen.is_store, seen.now, seen.levels, seen.energy, seen.coins, seen.device_seconds};
+}
+
+void from_json(const nlohmann::json& line, moment& seen)
+{
+    seen = {line[0], line[1], line[2], line[3], line[4], line[5]};
+}
+
+int levels_of(const world_save_data& world)
+{
+    return std::accumulate(
+        world.disasters.begin(), world.disasters.end(), 0,
+        [](int sum, const world_save_data::disaster_desc& disaster) { return sum + disaster.level; });
+}
+
+double device_seconds()
+{
+    return std::chrono::duration<double>(engine::clock::device_time().time_since_epoch()).count();
+}
+
+// Written straight to the file, so that what the kill finds there is all that was seen.
+void log_moment(const std::filesystem::path& file, const moment& seen)
+{
+    const std::string line = nlohmann::json(seen).dump() + '\n';
+    const int descriptor = ::open(file.c_str(), O_WRONLY | O_APPEND | O_CREAT, 0600);
+    ASSERT_EQ(::write(descriptor, line.data(), line.size()), std::ssize(line));
+    ::close(descriptor);
+}
+
+std::vector<moment> read_moments(const std::filesystem::path& file)
+{
+    std::vector<moment> moments;
+    std::ifstream lines(file);
+    for (std::string line; std::getline(lines, line);)
+        moments.push_back(nlohmann::json::parse(line).get<moment>());
+    return moments;
+}
+
+world_save_data world_on_disk(const support::device& device)
+{
+    const std::string text = platform::settings_store(device.options.data_dir).get_string(save_data::key_name);
+    const save_data record = save_data_json_serializer::deserialize(text);
+    return record.worlds.worlds.at(record.common.world_index);
+}
+
+// Taps, holds and waits at random, as a restless player would.
+void play_restlessly(driver& player, std::mt19937& chance, const std::filesystem::path& log)
+{
+    const auto live = [&] {
+        return moment{false,           game::now(), count_levels(), game::world().energy, game::common().crystals,
+                      device_seconds()};
+    };
+    for (;;) {
+        const int disaster = std::uniform_int_distribution(0, 2)(chance);
+        const double seconds = std::uniform_real_distribution(0.2, 1.5)(chance);
+        switch (std::uniform_int_distribution(0, 3)(chance)) {
+        case 0: player.tap(fmt::format("disaster_item_controller[{}]/m_run_button", disaster)); break;
+        case 1: player.hold(fmt::format("disaster_item_controller[{}]/m_upgrade_button_new", disaster), seconds); break;
+        default: player.wait(seconds); break;
+        }
+        log_moment(log, live());
+    }
+}
+
+// Started in the launch that it ends: a kill at a moment that the frames cannot foresee, in a store or between two.
+void kill_after(std::chrono::microseconds delay)
+{
+    std::thread([delay] {
+        std::this_thread::sleep_for(delay);
+        ::kill(::getpid(), SIGKILL);
+    }).detach();
+}
+
+// A play that ends in kills, round after round, on one device. `seed` picks the moments.
+class crash_at_random : public testing::TestWithParam<int> {};
+
+TEST_P(crash_at_random, costs_no_more_than_the_seconds_since_the_last_store_and_pays_each_stretch_once)
+{
+    constexpr int kills = 30;
+    // A step of play is this long at most, so the kill came at most this much after the last line of the log.
+    constexpr double longest_step_seconds = 1.6;
+    std::mt19937 chance(GetParam());
+    support::device device;
+    const std::filesystem::path log = device.options.data_dir.parent_path() / "moments";
+
+    device.play([](driver& player) {
+        game::world().energy = 1e9;
+        for (int i : {0, 1}) {
+            game::world().disasters[i].has_manager = true;
+            game::world().disasters[i].in_progress = true;
+        }
+        for (int i : {1, 2})
+            player.tap(fmt::format("disaster_item_controller[{}]/m_notactive_buy_button", i));
+        player.wait(1);
+        ASSERT_TRUE(game::world().disasters[2].active);
+    });
+
+    for (int round = 0; round < kills; ++round) {
+        const world_save_data before = world_on_disk(device);
+        // A clean end left an absence; a kill left the world playing since its last store.
+        const std::int64_t absence_start = before.lost_focus_time != 0 ? before.lost_focus_time : before.played_until;
+        ASSERT_NE(absence_start, 0);
+        std::filesystem::remove(log);
+        const auto delay = std::chrono::microseconds(std::uniform_int_distribution(20'000, 400'000)(chance));
+        const auto seed = chance();
+
+        device.play_until_killed(
+            [&](driver& player) {
+                // Measured before any tap, while the income is that of the stored record.
+                const double income = measure_income(player);
+                const double paid = game::world().lifetime_atoms - before.lifetime_atoms;
+                const double expected = income * static_cast<double>(game::now() - absence_start);
+                EXPECT_NEAR(paid, expected, income * 4 + 0.05 * expected) << "in round " << round;
+
+                record_storage::stored.listen([&](const save_data& record) {
+                    const world_save_data& world = record.worlds.worlds.at(record.common.world_index);
+                    log_moment(log, {true, world.played_until, levels_of(world), world.energy, record.common.crystals,
+                                     device_seconds()});
+                });
+                std::mt19937 player_chance(seed);
+                kill_after(delay);
+                play_restlessly(player, player_chance, log);
+            },
+            SIGKILL);
+        if (testing::Test::HasFailure())
+            return;
+
+        const std::vector<moment> moments = read_moments(log);
+        ASSERT_FALSE(moments.empty()) << "in round " << round;
+        const world_save_data after = world_on_disk(device);
+        ASSERT_EQ(after.lost_focus_time, 0) << "in round " << round;
+        EXPECT_LE(static_cast<double>(moments.back().now - after.played_until),
+                  longest_loss_seconds + longest_step_seconds)
+            << "in round " << round;
+
+        const auto same_store = std::ranges::find_if(moments, [&](const moment& seen) {
+            return seen.is_store && seen.now == after.played_until && seen.levels == levels_of(after) &&
+                   seen.energy == after.energy;
+        });
+        const auto last_store = std::ranges::find_if(moments.rbegin(), moments.rend(), &moment::is_store);
+        // A store that the kill cut short is either whole on disk, or not there at all.
+        if (same_store == moments.end()) {
+            ASSERT_NE(last_store, moments.rend());
+            EXPECT_GE(after.played_until, last_store->now) << "in round " << round;
+            EXPECT_GE(levels_of(after), last_store->levels) << "in round " << round;
+        }
+
+        device.options.time = moments.back().device_seconds + std::uniform_real_distribution(5.0, 90.0)(chance);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(seeds, crash_at_random, testing::Range(1, 5));
 
 } // namespace
 } // namespace mollarks

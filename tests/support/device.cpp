@@ -83,6 +83,11 @@ device::device()
 
 void device::launch(const scenario& steps)
 {
+    run(steps, 0);
+}
+
+void device::run(const scenario& steps, int expected_signal)
+{
     s_clock_file = m_folder.path() / "clock";
     std::ofstream(options.config) << remote_settings;
     std::fflush(nullptr);
@@ -96,18 +101,29 @@ void device::launch(const scenario& steps)
 
     int status = 0;
     waitpid(child, &status, 0);
+    if (expected_signal != 0) {
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == expected_signal) << "the launch ended otherwise";
+        return;
+    }
     EXPECT_EQ(status, 0) << "the launch failed";
     std::ifstream(s_clock_file) >> *options.time;
 }
 
 void device::play(const scenario& steps)
 {
-    launch([&](playtest::driver& game) {
-        if (!game.stored())
-            store_a_record_past_the_tutorial();
-        game.start();
-        steps(game);
-    });
+    play_until_killed(steps, 0);
+}
+
+void device::play_until_killed(const scenario& steps, int signal)
+{
+    run(
+        [&](playtest::driver& game) {
+            if (!game.stored())
+                store_a_record_past_the_tutorial();
+            game.start();
+            steps(game);
+        },
+        signal);
 }
 
 void device::kill()

@@ -21,6 +21,9 @@ public:
     // Begins on the main screen of a player who is past the tutorial.
     void play(const scenario& steps);
 
+    // The same for a launch that a signal is to end, as the scenario arranges. The clock does not move on with it.
+    void play_until_killed(const scenario& steps, int signal);
+
     // Time goes by with the game closed.
     void pass(double seconds) { *options.time += seconds; }
 
@@ -34,6 +37,8 @@ public:
     nlohmann::json remote_settings{{"show_offer_on_start", false}};
 
 private:
+    void run(const scenario& steps, int expected_signal);
+
     temporary_folder m_folder;
 };
 
