@@ -40,9 +40,8 @@ int count_levels()
 }
 
 // Energy a second from the disasters that run by themselves, over some seconds of play.
-double measure_income(driver& player)
+double measure_income(driver& player, double seconds = 10)
 {
-    constexpr double seconds = 10;
     const double before = game::world().lifetime_atoms;
     player.wait(seconds);
     return (game::world().lifetime_atoms - before) / seconds;
@@ -205,6 +204,18 @@ world_save_data world_on_disk(const support::device& device)
     return record.worlds.worlds.at(record.common.world_index);
 }
 
+// A run that the player started, without a villain, is paid as it ends while the game is closed. The absence is longer
+// than any run.
+double runs_ended_while_away(const world_save_data& stored)
+{
+    double sum = 0;
+    for (const auto& disaster : stored.disasters) {
+        if (disaster.active && disaster.in_progress && !disaster.has_manager)
+            sum += disaster.production_in_sec * disaster.duration;
+    }
+    return sum;
+}
+
 // Taps, holds and waits at random, as a restless player would.
 void play_restlessly(driver& player, std::mt19937& chance, const std::filesystem::path& log)
 {
@@ -244,6 +255,7 @@ TEST_P(crash_at_random, costs_no_more_than_the_seconds_since_the_last_store_and_
     std::mt19937 chance(GetParam());
     support::device device;
     const std::filesystem::path log = device.options.data_dir.parent_path() / "moments";
+    const std::filesystem::path payment = device.options.data_dir.parent_path() / "payment";
 
     device.play([](driver& player) {
         game::world().energy = 1e9;
@@ -263,22 +275,24 @@ TEST_P(crash_at_random, costs_no_more_than_the_seconds_since_the_last_store_and_
         const std::int64_t absence_start = before.lost_focus_time != 0 ? before.lost_focus_time : before.played_until;
         ASSERT_NE(absence_start, 0);
         std::filesystem::remove(log);
+        std::filesystem::remove(payment);
         const auto delay = std::chrono::microseconds(std::uniform_int_distribution(20'000, 400'000)(chance));
         const auto seed = chance();
 
         device.play_until_killed(
             [&](driver& player) {
-                // Measured before any tap, while the income is that of the stored record.
-                const double income = measure_income(player);
-                const double paid = game::world().lifetime_atoms - before.lifetime_atoms;
-                const double expected = income * static_cast<double>(game::now() - absence_start);
-                EXPECT_NEAR(paid, expected, income * 4 + 0.05 * expected) << "in round " << round;
-
                 record_storage::stored.listen([&](const save_data& record) {
                     const world_save_data& world = record.worlds.worlds.at(record.common.world_index);
                     log_moment(log, {true, world.played_until, levels_of(world), world.energy, record.common.crystals,
                                      device_seconds()});
                 });
+                // Measured before any tap, while the income is that of the stored record, and over a periodic store.
+                const double income = measure_income(player, store_schedule::longest_gap_seconds + 2);
+                const double paid = game::world().lifetime_atoms - before.lifetime_atoms;
+                const double expected =
+                    income * static_cast<double>(game::now() - absence_start) + runs_ended_while_away(before);
+                std::ofstream(payment) << nlohmann::json{paid, expected, income};
+
                 std::mt19937 player_chance(seed);
                 kill_after(delay);
                 play_restlessly(player, player_chance, log);
@@ -286,6 +300,14 @@ TEST_P(crash_at_random, costs_no_more_than_the_seconds_since_the_last_store_and_
             SIGKILL);
         if (testing::Test::HasFailure())
             return;
+
+        // The launch could not report a failure itself, since it was killed.
+        const nlohmann::json seen_payment = nlohmann::json::parse(std::ifstream(payment));
+        const double income = seen_payment[2];
+        // Within a few seconds of income, for the seconds that the clock shows whole and the cycles under way, and a
+        // tenth: a cycle that the frames run ends a frame late, which one that the absence pays does not.
+        const double expected = seen_payment[1];
+        EXPECT_NEAR(seen_payment[0].get<double>(), expected, income * 4 + expected / 10) << "paid in round " << round;
 
         const std::vector<moment> moments = read_moments(log);
         ASSERT_FALSE(moments.empty()) << "in round " << round;
@@ -307,7 +329,7 @@ TEST_P(crash_at_random, costs_no_more_than_the_seconds_since_the_last_store_and_
             EXPECT_GE(levels_of(after), last_store->levels) << "in round " << round;
         }
 
-        device.options.time = moments.back().device_seconds + std::uniform_real_distribution(5.0, 90.0)(chance);
+        device.options.time = moments.back().device_seconds + std::uniform_real_distribution(6.0, 90.0)(chance);
     }
 }
 
