@@ -205,7 +205,7 @@ TEST(main_screen, a_clock_once_set_past_2100_pays_a_later_launch_only_its_time_a
     hire_and_play(phone, played);
     const double first_end = *phone.options.time;
 
-    // The game refuses a server's time past 2100 and takes the device's, but the backend must not keep it either.
+    // The game refuses a time past 2100, the server's and the device's alike, and the backend must not keep it either.
     double launches_since = 0;
     for (const double set_to : {in_2103, start + played, start - a_day}) {
         phone.options.time = set_to;
