@@ -1,6 +1,8 @@
+#include "common/helpers.h"
 #include "core/boot/startup_screen.h"
 #include "core/game.h"
 #include "core/main_screen/disasters_controller.h"
+#include "engine/clock.h"
 #include "support/device.h"
 
 #include <gmock/gmock.h>
@@ -59,6 +61,23 @@ TEST(boot, the_policy_is_asked_again_until_a_boot_got_far_enough_to_record_it)
         EXPECT_FALSE(player.shows(policy_accept_button));
         player.wait(1);
         EXPECT_THAT(player.events(), Not(Contains("policy_accepted")));
+    });
+}
+
+TEST(boot, a_first_launch_on_a_clock_past_2100_waits_until_the_clock_is_right)
+{
+    static constexpr double in_2101 = 4'133'980'800;
+    static constexpr double right_time = 1'900'000'000;
+    support::device phone;
+    phone.options.time = in_2101;
+    phone.launch([](driver& player) {
+        // Nothing believed to hold yet, and any time that the game made up would be written into the new record.
+        EXPECT_THROW(player.start(), std::runtime_error);
+        EXPECT_EQ(player.text("m_loading_message"), "wait for the right date and time");
+        player.skip(right_time - helpers::to_long(engine::clock::device_time()));
+        player.start();
+        EXPECT_NEAR(game::now(), right_time, 10);
+        EXPECT_NEAR(game::common().first_open_time, right_time, 10);
     });
 }
 

@@ -1,3 +1,4 @@
+#include "common/helpers.h"
 #include "core/boot/main_object.h"
 #include "core/boot/startup_screen.h"
 #include "core/game.h"
@@ -6,6 +7,8 @@
 #include "core/main_screen/dormant/remote_config_wait.h"
 #include "core/main_screen/mollark_animated_controller.h"
 #include "core/simulation/logic.h"
+#include "core/time/network_time.h"
+#include "engine/clock.h"
 #include "framework/widgets/game_button.h"
 #include "support/device.h"
 
@@ -202,7 +205,7 @@ TEST(main_screen, a_clock_once_set_past_2100_pays_a_later_launch_only_its_time_a
     hire_and_play(phone, played);
     const double first_end = *phone.options.time;
 
-    // The game refuses a server's time past 2100 and takes the device's, but the backend must not keep it either.
+    // The game refuses a time past 2100, the server's and the device's alike, and the backend must not keep it either.
     double launches_since = 0;
     for (const double set_to : {in_2103, start + played, start - a_day}) {
         phone.options.time = set_to;
@@ -213,6 +216,86 @@ TEST(main_screen, a_clock_once_set_past_2100_pays_a_later_launch_only_its_time_a
     phone.options.time = start + an_hour;
     // Not a day more.
     expect_the_next_launch_to_pay(phone, start + an_hour - first_end - launches_since);
+}
+
+constexpr double in_2101 = 4'133'980'800;
+constexpr double last_second_of_9999 = 253'402'300'799;
+
+// The latest of the times that a stored record holds, in Unix seconds: every number under a name that speaks of time.
+double latest_time_in(const nlohmann::json& record)
+{
+    double latest = 0;
+    for (const auto& [name, value] : record.items()) {
+        if (value.is_structured())
+            latest = std::max(latest, latest_time_in(value));
+        else if (value.is_number() && name.find("time") != std::string::npos)
+            latest = std::max(latest, value.get<double>());
+    }
+    return latest;
+}
+
+TEST(main_screen, a_launch_on_a_clock_past_2100_pays_nothing_for_the_years_that_it_claims)
+{
+    static constexpr double start = 1'900'000'000;
+    const double before_2100 = helpers::to_long(network_time::valid_before);
+    support::device phone;
+    phone.options.time = start;
+    phone.play([](driver& player) {
+        hire_the_first_manager();
+        game::world().energy = 1e7;
+        player.wait(a_minute);
+    });
+    const double first_end = *phone.options.time;
+
+    // Each launch is paid what it is told, and must leave on disk no time that a later one would pay from.
+    double launches_since = 0;
+    const auto launch_and_expect = [&](double set_to, double paid) {
+        phone.options.time = set_to;
+        phone.launch([&](driver& player) {
+            const nlohmann::json stored = nlohmann::json::parse(*player.stored());
+            EXPECT_LT(latest_time_in(stored), before_2100) << "before the launch at " << set_to;
+            const double atoms_before = stored["worlds"]["worlds"][0]["lifetime_atoms"];
+            player.start();
+            EXPECT_NEAR(seconds_worked_since(atoms_before), paid, 10) << set_to;
+            EXPECT_LT(game::now(), before_2100);
+            player.wait(1);
+        });
+        launches_since += *phone.options.time - set_to;
+    };
+    launch_and_expect(in_2101, 0);
+    launch_and_expect(last_second_of_9999, 0);
+    const double right_time = start + an_hour;
+    launch_and_expect(right_time, right_time - first_end - launches_since);
+}
+
+TEST(main_screen, a_return_on_a_clock_past_2100_pays_nothing_and_one_on_the_right_clock_pays_the_rest)
+{
+    support::play([](driver& player) {
+        static constexpr double played = 2;
+        hire_the_first_manager();
+        player.wait(1);
+        const double atoms_before = game::world().lifetime_atoms;
+        // playtest moves its clock by less than a thousand years at a time.
+        static constexpr double in_2920 = 30'000'000'000;
+        for (const double wrong : {in_2101, in_2920}) {
+            const double jump = wrong - helpers::to_long(engine::clock::device_time());
+            player.blur();
+            player.skip(jump);
+            player.focus();
+            player.wait(played);
+            player.blur();
+            player.skip(-jump);
+            player.focus();
+            player.wait(played);
+        }
+        EXPECT_NEAR(seconds_worked_since(atoms_before), 4 * played, 10);
+
+        player.blur();
+        player.skip(an_hour);
+        player.focus();
+        player.wait(played);
+        EXPECT_NEAR(seconds_worked_since(atoms_before), 5 * played + an_hour, 10);
+    });
 }
 
 TEST(main_screen, a_clock_wound_back_and_forward_in_a_launch_pays_it_and_the_next_ones_only_the_time_gone_by)

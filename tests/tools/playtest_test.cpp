@@ -8,6 +8,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <regex>
 #include <set>
 #include <sstream>
 
@@ -90,12 +91,23 @@ TEST_F(playtest_program, starts_its_clocks_only_at_a_whole_second_from_year_1_to
         std::ifstream log(path_of("log"));
         EXPECT_THAT(std::string(std::istreambuf_iterator<char>(log), {}), testing::HasSubstr("--time takes a whole"));
     }
-    const std::int64_t taken_times[] = {-62'135'596'800, 0, 1'900'000'000, 253'402'300'799};
-    for (const std::int64_t taken : taken_times) {
+    // The game believes no clock outside this century: it names it in the log and waits at its boot.
+    const std::pair<std::int64_t, bool> taken_times[] = {
+        {-62'135'596'800, false}, {0, false}, {1'900'000'000, true}, {253'402'300'799, false}};
+    for (const auto& [taken, believed] : taken_times) {
         SCOPED_TRACE(taken);
         const auto [exit_code, answers] = run(fmt::format("--time {}", taken), "start\nrecord\n");
         ASSERT_EQ(answers.size(), 2);
-        EXPECT_NEAR(answers[1].at("/record/common/first_open_time"_json_pointer), taken, 10);
+        EXPECT_EQ(answers[0].at("ok"), believed);
+        if (believed) {
+            EXPECT_NEAR(answers[1].at("/record/common/first_open_time"_json_pointer), taken, 10);
+        } else {
+            std::ifstream log(path_of("log"));
+            std::smatch named;
+            const std::string text(std::istreambuf_iterator<char>(log), {});
+            ASSERT_TRUE(std::regex_search(text, named, std::regex("the device's clock is wrong: (-?[0-9]+) s")));
+            EXPECT_NEAR(std::stod(named[1]), taken, 10);
+        }
         EXPECT_EQ(exit_code, 0);
     }
 }

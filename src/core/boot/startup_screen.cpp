@@ -154,8 +154,7 @@ routine startup_screen::boot()
     record_policy_acceptance();
 
     loading(0, "Game: loading");
-    co_await until(
-        [] { return network_time::instance().is_fetched() || network_time::instance().is_used_local_time(); });
+    co_await until([] { return network_time::instance().is_settled(); });
     execute(initialize_purchaser());
     co_await engine::scenes::load("game");
 }

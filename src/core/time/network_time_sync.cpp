@@ -1,5 +1,6 @@
 #include "core/time/network_time.h"
 
+#include "common/helpers.h"
 #include "core/boot/boot_progress.h"
 #include "core/game.h"
 #include "engine/pending.h"
@@ -16,6 +17,8 @@ namespace {
 
 constexpr float boot_percentage = 20;
 constexpr std::int64_t most_tries = std::numeric_limits<std::int32_t>::max();
+// While no clock at all is believed, which only a boot can meet, the servers are asked again after this long.
+constexpr double seconds_between_rounds = 5;
 
 void report(const std::string& message)
 {
@@ -39,21 +42,48 @@ routine network_time::sync_time(bool use_backend)
 {
     m_fetched = false;
     m_used_local_time = false;
+    m_held = false;
 
-    const config& settings = game::config();
-    const std::int64_t tries = std::clamp<std::int64_t>(settings.num_time_fetches, 0, most_tries);
-    const bool has_source = (use_backend && settings.use_cloud_functions_time) || settings.use_cloudflare_time;
-    for (std::int64_t attempt = 1; has_source && attempt <= tries; ++attempt) {
+    for (bool first_round = true;; first_round = false) {
+        const config& settings = game::config();
+        const std::int64_t tries = std::clamp<std::int64_t>(settings.num_time_fetches, 0, most_tries);
+        const bool has_source = (use_backend && settings.use_cloud_functions_time) || settings.use_cloudflare_time;
+        for (std::int64_t attempt = 1; has_source && attempt <= tries; ++attempt) {
+            report("wait internet");
+            co_await try_each_source(use_backend, attempt);
+            if (m_fetched)
+                co_return;
+        }
+
         report("wait internet");
-        co_await try_each_source(use_backend, attempt);
-        if (m_fetched)
+        if (settle_without_a_server(tries + 1, first_round))
             co_return;
+        report("wait for the right date and time");
+        co_await seconds(seconds_between_rounds);
+    }
+}
+
+bool network_time::settle_without_a_server(std::int64_t attempt, bool first_round)
+{
+    const engine::date_time device = engine::clock::device_time();
+    if (is_time_valid(device)) {
+        analytics::log_event(fmt::format("using_local_time_{}", attempt));
+        m_time = device;
+        m_used_local_time = true;
+        return true;
     }
 
-    report("wait internet");
-    analytics::log_event(fmt::format("using_local_time_{}", tries + 1));
-    m_time = engine::clock::device_time();
-    m_used_local_time = true;
+    if (first_round) {
+        analytics::log_event(fmt::format("device_time_refused_{}", attempt));
+        debug::error(fmt::format("the device's clock is wrong: {} s", helpers::to_long(device)));
+    }
+    // A clock once believed in this launch stood still while the game was away, and a record's absence began at a
+    // believed time: from either, the time that the device's clock claims is not paid.
+    const engine::date_time absence_start = helpers::to_datetime(game::world().lost_focus_time);
+    if (!is_time_valid(m_time) && is_time_valid(absence_start))
+        m_time = absence_start;
+    m_held = is_time_valid(m_time);
+    return m_held;
 }
 
 routine network_time::try_each_source(bool use_backend, std::int64_t attempt)

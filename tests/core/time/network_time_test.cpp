@@ -123,6 +123,57 @@ TEST_F(network_time_test, settles_for_the_device_time_after_the_configured_tries
     EXPECT_THAT(sync(), ElementsAre("using_local_time_1"));
 }
 
+TEST_F(network_time_test, believes_the_device_time_only_within_this_century_and_else_holds_the_last_one)
+{
+    using std::chrono::minutes;
+    const engine::date_time held = helpers::to_datetime(1'600'000'000);
+    // A minute from the ends, since the device's clock runs on while the sources are asked.
+    const std::pair<engine::date_time, bool> cases[] = {
+        {network_time::valid_after + minutes(1), true},
+        {network_time::valid_before - minutes(1), true},
+        {network_time::valid_after - minutes(1), false},
+        {network_time::valid_before, false},
+        {helpers::to_datetime(0), false},
+        {helpers::to_datetime(253'402'300'799), false},
+    };
+    for (const auto& [device, believed] : cases) {
+        SCOPED_TRACE(helpers::to_long(device));
+        m_clock.set_timestamp(held);
+        engine::clock::make_virtual(device);
+        const std::vector<std::string> events = sync();
+        EXPECT_EQ(m_clock.is_used_local_time(), believed);
+        EXPECT_EQ(m_clock.is_held(), !believed);
+        EXPECT_LT(abs(m_clock.get_time() - (believed ? device : held)), std::chrono::seconds(1));
+        EXPECT_EQ(events.back(), believed ? "using_local_time_2" : "device_time_refused_2");
+    }
+}
+
+TEST_F(network_time_test, with_no_time_believed_yet_takes_the_start_of_the_absence_or_asks_until_one_is)
+{
+    const engine::date_time left = helpers::to_datetime(1'600'000'000);
+    const engine::date_time in_2101 = helpers::to_datetime(4'133'980'800);
+    for (const std::int64_t absence_start : {helpers::to_long(left), std::int64_t{0}}) {
+        m_clock.set_timestamp(engine::minimum_date);
+        game::world().lost_focus_time = absence_start;
+        engine::clock::make_virtual(in_2101);
+        const coroutine syncing = execute(m_clock.sync_time(true));
+        support::run_seconds(60);
+        EXPECT_EQ(m_clock.is_settled(), absence_start != 0);
+        if (absence_start != 0) {
+            EXPECT_EQ(m_clock.get_time(), left);
+            continue;
+        }
+
+        EXPECT_TRUE(syncing.is_running());
+        m_services->endpoint_answer = answer("1700000000000");
+        support::run_seconds(10);
+        EXPECT_TRUE(m_clock.is_fetched());
+        EXPECT_EQ(game::now(), 1'700'000'000);
+        m_services->endpoint_answer = platform::failure{"down"};
+    }
+    game::world().lost_focus_time = 0;
+}
+
 TEST_F(network_time_test, without_sources_any_number_of_tries_ends_at_once)
 {
     game::config().use_cloud_functions_time = false;
