@@ -2,6 +2,7 @@
 
 #include "app/data_folder_access.h"
 #include "backend/server.h"
+#include "core/application.h"
 #include "core/time/network_time.h"
 #include "engine/clock.h"
 #include "engine/device.h"
@@ -10,7 +11,8 @@
 #include "platform/data_folder.h"
 #include "platform/services/services.h"
 
-#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QSessionManager>
 
 #include <cstdio>
 #include <cstdlib>
@@ -24,6 +26,25 @@ using namespace std::chrono_literals;
 constexpr auto session_bus_patience = 1500ms;
 // For the links that were given up to close their connections.
 constexpr auto bus_links_patience = 1s;
+
+// The session that plays, whose record an exit stores.
+const session* s_playing = nullptr;
+
+// Qt ends the program with exit() when the display goes away, as at a logout with the game open, and so do other
+// failures beneath the game; exit handlers still run then, as static destructors do after them.
+void store_at_exit()
+{
+    if (s_playing)
+        application::instance().save();
+}
+
+void store_at_every_exit(const session& playing)
+{
+    static const bool is_registered = std::atexit(store_at_exit) == 0;
+    if (!is_registered)
+        engine::log::warning("The record cannot be stored should the program end by exit()");
+    s_playing = &playing;
+}
 
 std::chrono::milliseconds since_1970(engine::date_time time)
 {
@@ -60,10 +81,13 @@ session::session(const session_options& options)
     if (options.audio)
         m_audio.emplace(*options.audio);
     m_stage.emplace(options.display, options.size);
+    store_at_every_exit(*this);
+    answer_the_session_manager();
 }
 
 session::~session()
 {
+    s_playing = nullptr;
     // While the stage still stands, since the last events go out through Qt's event loop.
     platform::disconnect();
 }
@@ -75,6 +99,14 @@ void session::claim_data_folder(const std::filesystem::path& folder, const folde
     if (!held_lock)
         m_lock.emplace(folder);
     platform::set_data_folder(folder);
+}
+
+// A logout asks the program to save before the desktop ends it.
+void session::answer_the_session_manager()
+{
+    if (const auto* desktop = qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        QObject::connect(desktop, &QGuiApplication::commitDataRequest, &m_stage->window(),
+                         [] { application::instance().save(); });
 }
 
 void session::connect_to_backend(const session_options& options)

@@ -53,6 +53,7 @@ public:
 private:
     void claim_data_folder(const std::filesystem::path& folder, const folder_lock* held_lock);
     void connect_to_backend(const session_options& options);
+    void answer_the_session_manager();
 
     // First in, last out: nothing is written to the folder without it.
     std::optional<folder_lock> m_lock;

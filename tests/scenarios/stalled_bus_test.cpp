@@ -5,6 +5,7 @@
 #include "support/screen_saver_stand_in.h"
 #include "support/test_application.h"
 #include "support/window_game.h"
+#include "support/x_display.h"
 
 #include <fcntl.h>
 #include <gmock/gmock.h>
@@ -20,39 +21,17 @@
 namespace {
 
 using support::mute_bus;
+using support::point;
 using support::pump_for;
 using support::pump_until;
+using support::virtual_display;
 using support::window_game;
+using support::window_player;
 
 constexpr double longest_boot_seconds = 45;
 constexpr double longest_exit_seconds = 15;
-constexpr double longest_display_start_seconds = 10;
 constexpr double seconds_of_play = 1;
 const std::string session_bus_notice = "The desktop's session bus";
-
-// An X display that nobody sees, as a desktop's own, for a window on the real window system.
-class virtual_display {
-public:
-    virtual_display() : m_server({"Xvfb", "-displayfd", "1", "-nolisten", "tcp", "-screen", "0", "1280x1200x24"})
-    {
-        pump_until(
-            [this] {
-                std::smatch number;
-                const std::string output = m_server.output();
-                if (std::regex_search(output, number, std::regex("^(\\d+)$", std::regex::multiline)))
-                    m_name = ":" + number[1].str();
-                return !m_name.empty() || !m_server.is_running();
-            },
-            longest_display_start_seconds);
-    }
-
-    // Empty when the server did not start.
-    const std::string& name() const { return m_name; }
-
-private:
-    support::child_process m_server;
-    std::string m_name;
-};
 
 std::size_t count_of(const std::string& text, const std::string& part)
 {
@@ -149,12 +128,6 @@ TEST_F(stalled_buses, hold_up_neither_the_start_nor_the_end_of_the_game_on_a_rea
     play_on_each_bus({"QT_QPA_PLATFORM=xcb", "DISPLAY=" + display.name()});
 }
 
-// A place in the window, in its pixels.
-struct point {
-    int x;
-    int y;
-};
-
 // Where a player taps to watch a rewarded ad for a profit boost, and again once it is closed.
 struct ad_taps {
     point profit_boost;
@@ -163,98 +136,23 @@ struct ad_taps {
     point watch_again;
 };
 
-// The places as playtest lays them out at the window's size, on a copy of the player's folder: the same scenes, so
-// the same places.
+// The places as playtest lays them out at the window's size.
 std::optional<ad_taps> find_ad_taps(const std::filesystem::path& data, int width, int height)
 {
-    const support::temporary_folder scratch;
-    std::filesystem::copy(data, scratch.path() / "data", std::filesystem::copy_options::recursive);
-    const std::filesystem::path commands = scratch.path() / "commands";
-    std::ofstream(commands) << "start\nwait 1\ntree\n"
-                               "tap m_profit_boost_button\nwait 1\ntree\n"
-                               "tap m_profit_boost_controller_old/m_show_ad_button\nuntil test_ad/m_close_button\n"
-                               "wait 6\ntree\ntap test_ad/m_close_button\nwait 2\ntree\nquit\n";
-    support::child_process playtest({support::program_path("playtest").string(), "--data-dir",
-                                     (scratch.path() / "data").string(), "--size",
-                                     std::to_string(width) + "x" + std::to_string(height)},
-                                    [&] {
-                                        // Its answers alone, one a line.
-                                        dup2(open(commands.c_str(), O_RDONLY), STDIN_FILENO);
-                                        dup2(open("/dev/null", O_WRONLY), STDERR_FILENO);
-                                    });
-    if (!pump_until([&] { return !playtest.is_running(); }, longest_boot_seconds))
-        return std::nullopt;
-    std::vector<nlohmann::json> trees;
-    std::istringstream answers(playtest.output());
-    for (std::string line; std::getline(answers, line);) {
-        const auto answer = nlohmann::json::parse(line, nullptr, false);
-        if (answer.contains("items"))
-            trees.push_back(answer["items"]);
-    }
-    const auto centre = [&](std::size_t tree, const std::string& name) -> std::optional<point> {
-        for (const auto& item : trees.size() > tree ? trees[tree] : nlohmann::json::array()) {
-            const std::string path = item["path"];
-            if (path.ends_with(name)) {
-                const auto& rect = item["rect"];
-                return point{rect[0].get<int>() + rect[2].get<int>() / 2, rect[1].get<int>() + rect[3].get<int>() / 2};
-            }
-        }
-        return std::nullopt;
-    };
-    const auto profit_boost = centre(0, "/m_profit_boost_button");
-    const auto watch = centre(1, "m_profit_boost_controller_old/m_window/m_show_ad_button");
-    const auto close_ad = centre(2, "test_ad/m_close_button");
-    const auto watch_again = centre(3, "m_profit_boost_controller_old/m_window/m_show_ad_button");
+    const auto trees = support::playtest_trees(data, width, height,
+                                               "start\nwait 1\ntree\n"
+                                               "tap m_profit_boost_button\nwait 1\ntree\n"
+                                               "tap m_profit_boost_controller_old/m_show_ad_button\n"
+                                               "until test_ad/m_close_button\n"
+                                               "wait 6\ntree\ntap test_ad/m_close_button\nwait 2\ntree\nquit\n");
+    const auto profit_boost = support::centre_of(trees, 0, "/m_profit_boost_button");
+    const auto watch = support::centre_of(trees, 1, "m_profit_boost_controller_old/m_window/m_show_ad_button");
+    const auto close_ad = support::centre_of(trees, 2, "test_ad/m_close_button");
+    const auto watch_again = support::centre_of(trees, 3, "m_profit_boost_controller_old/m_window/m_show_ad_button");
     if (!profit_boost || !watch || !close_ad || !watch_again)
         return std::nullopt;
     return ad_taps{*profit_boost, *watch, *close_ad, *watch_again};
 }
-
-// A player at the game's window on an X display, with the pointer.
-class window_player {
-public:
-    window_player(std::string display, int program) : m_display(std::move(display)), m_program(program) {}
-
-    // Waits for the window to show.
-    bool finds_window(double seconds)
-    {
-        pump_until(
-            [this] {
-                std::istringstream(xdotool({"search", "--onlyvisible", "--pid", std::to_string(m_program)})) >>
-                    m_window;
-                return !m_window.empty();
-            },
-            seconds);
-        return !m_window.empty();
-    }
-
-    std::pair<int, int> size()
-    {
-        std::smatch words;
-        const std::string shape = xdotool({"getwindowgeometry", "--shell", m_window});
-        std::regex_search(shape, words, std::regex("WIDTH=(\\d+)\\s+HEIGHT=(\\d+)"));
-        return words.empty() ? std::pair{0, 0} : std::pair{std::stoi(words[1]), std::stoi(words[2])};
-    }
-
-    void tap(point at)
-    {
-        xdotool({"mousemove", "--window", m_window, std::to_string(at.x), std::to_string(at.y), "click", "1"});
-    }
-
-private:
-    std::string xdotool(const std::vector<std::string>& words) const
-    {
-        std::vector<std::string> command{"env", "DISPLAY=" + m_display, "xdotool"};
-        command.insert(command.end(), words.begin(), words.end());
-        support::child_process tool(command);
-        tool.wait();
-        return tool.output();
-    }
-
-    std::string m_display;
-    int m_program;
-    std::string m_window;
-};
 
 constexpr double longest_ad_step_seconds = 15;
 
@@ -332,7 +230,7 @@ TEST_F(rewarded_ad_on_a_real_display, closes_and_the_game_plays_on_whichever_ses
                 {"QT_QPA_PLATFORM=xcb", "DISPLAY=" + display->name(), "DBUS_SESSION_BUS_ADDRESS=" + session_bus});
             ASSERT_TRUE(game.becomes_playable(longest_boot_seconds)) << "no game came\n" << game.log();
             window_player player(display->name(), game.program().id());
-            ASSERT_TRUE(player.finds_window(longest_display_start_seconds)) << "no window showed";
+            ASSERT_TRUE(player.finds_window(virtual_display::longest_start_seconds)) << "no window showed";
             if (!taps) {
                 const auto [width, height] = player.size();
                 taps = find_ad_taps(played, width, height);

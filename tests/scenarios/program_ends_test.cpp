@@ -1,0 +1,142 @@
+#include "core/game.h"
+#include "core/save/store_schedule.h"
+#include "support/buses.h"
+#include "support/device.h"
+#include "support/test_application.h"
+#include "support/window_game.h"
+#include "support/x_display.h"
+
+#include <gmock/gmock.h>
+
+#include <csignal>
+#include <ctime>
+#include <fstream>
+#include <functional>
+
+namespace {
+
+using mollarks::store_schedule;
+using support::pump_for;
+using support::window_game;
+
+constexpr double longest_boot_seconds = 45;
+constexpr double longest_exit_seconds = 15;
+constexpr int clicks = 12;
+constexpr double seconds_between_clicks = 0.3;
+// Long enough for the periodic store to have taken the last click.
+constexpr double seconds_for_the_store = store_schedule::settle_seconds + store_schedule::shortest_gap_seconds + 1.5;
+
+int levels_of(const mollarks::world_save_data& world)
+{
+    int sum = 0;
+    for (const auto& disaster : world.disasters)
+        sum += disaster.level;
+    return sum;
+}
+
+// What the folder held once the program had ended, and how it ended.
+struct outcome {
+    mollarks::world_save_data stored;
+    int exit_code = 0;
+    std::int64_t ended = 0;
+};
+
+// A player who clicks the first level button in the game's real window on an X display, the end of which the desktop
+// or the machine brings about in each way that the program can see, or cannot.
+class program_ends : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        for (const char* program : {"Xvfb", "xdotool"})
+            if (!support::is_on_path(program))
+                GTEST_SKIP() << "needs " << program;
+        played = support::played_device(phone);
+        phone.play([](playtest::driver&) { mollarks::game::world().energy = 1e6; });
+        qt.start();
+    }
+
+    // Plays a copy of the played folder on a display of its own and ends it with `end` some seconds after the clicks.
+    outcome play_and_end(const std::function<void(window_game&, support::virtual_display&)>& end,
+                         double seconds_after_clicks)
+    {
+        const support::temporary_folder folder;
+        const std::filesystem::path data = folder.path() / "data";
+        std::filesystem::copy(played, data, std::filesystem::copy_options::recursive);
+        // So that the start-up offer does not cover the level button.
+        std::ofstream(data / "backend" / "config.json") << phone.remote_settings;
+        support::virtual_display display;
+        EXPECT_FALSE(display.name().empty()) << "the display did not start";
+
+        window_game game(data, "unix:path=/nonexistent", {"QT_QPA_PLATFORM=xcb", "DISPLAY=" + display.name()});
+        EXPECT_TRUE(game.becomes_playable(longest_boot_seconds)) << "no game came\n" << game.log();
+        support::window_player player(display.name(), game.program().id());
+        EXPECT_TRUE(player.finds_window(support::virtual_display::longest_start_seconds)) << "no window showed";
+        if (!level_button) {
+            const auto [width, height] = player.size();
+            level_button =
+                support::centre_of(support::playtest_trees(played, width, height, "start\nwait 1\ntree\nquit\n"), 0,
+                                   "disaster_item_controller[0]/m_active_group/m_upgrade_button_new");
+            EXPECT_TRUE(level_button) << "playtest did not show the level button at " << width << "x" << height;
+        }
+        pump_for(1);
+        for (int click = 0; click < clicks && level_button; ++click) {
+            player.tap(*level_button);
+            pump_for(seconds_between_clicks);
+        }
+        pump_for(seconds_after_clicks);
+
+        const std::int64_t ended = std::time(nullptr);
+        end(game, display);
+        EXPECT_TRUE(support::pump_until([&] { return !game.program().is_running(); }, longest_exit_seconds))
+            << "the game did not end\n"
+            << game.log();
+        return {support::stored_world(data), game.program().wait(), ended};
+    }
+
+    static void signal(window_game& game, int number) { game.program().signal(number); }
+
+    support::device phone;
+    std::filesystem::path played;
+    support::test_application qt;
+    std::optional<support::point> level_button;
+};
+
+TEST_F(program_ends, keeps_what_was_live_on_every_end_that_it_sees_and_loses_seconds_at_most_on_the_others)
+{
+    const int levels_before = levels_of(support::stored_world(played));
+    const outcome asked = play_and_end([](window_game& game, auto&) { signal(game, SIGTERM); }, 1);
+    const int levels_bought = levels_of(asked.stored) - levels_before;
+    ASSERT_GT(levels_bought, clicks / 2) << "the clicks did not reach the level button";
+
+    const struct {
+        const char* name;
+        std::function<void(window_game&, support::virtual_display&)> end;
+        double seconds_after_clicks;
+        bool is_told;
+        int exit_code;
+    } cases[] = {
+        {"SIGINT", [](window_game& game, auto&) { signal(game, SIGINT); }, 1, true, 0},
+        {"SIGHUP", [](window_game& game, auto&) { signal(game, SIGHUP); }, 1, true, 0},
+        // As at a logout with the game open: Qt's window system plugin ends the program with exit(1).
+        {"the X server killed",
+         [](window_game&, support::virtual_display& display) { display.server().signal(SIGKILL); }, 1, false, 1},
+        {"kill -9", [](window_game& game, auto&) { signal(game, SIGKILL); }, seconds_for_the_store, false, -SIGKILL},
+        {"an abort", [](window_game& game, auto&) { signal(game, SIGABRT); }, seconds_for_the_store, false, -SIGABRT},
+    };
+    for (const auto& [name, end, seconds_after_clicks, is_told, exit_code] : cases) {
+        SCOPED_TRACE(name);
+        const outcome seen = play_and_end(end, seconds_after_clicks);
+        EXPECT_EQ(seen.exit_code, exit_code);
+        EXPECT_EQ(levels_of(seen.stored) - levels_before, levels_bought) << "not every level that was bought is kept";
+        if (is_told) {
+            EXPECT_GE(seen.stored.lost_focus_time, seen.ended - 2) << "the end was not taken for an absence";
+        } else {
+            // The relaunch pays the time from the last store, as from a pause.
+            EXPECT_EQ(seen.stored.lost_focus_time, 0);
+            const double longest_loss = exit_code == 1 ? 2 : store_schedule::longest_gap_seconds + 2;
+            EXPECT_GE(static_cast<double>(seen.stored.played_until), static_cast<double>(seen.ended) - longest_loss);
+        }
+    }
+}
+
+} // namespace
