@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <atomic>
 #include <future>
+#include <set>
 
 using namespace std::chrono_literals;
 using support::api_client;
@@ -162,7 +163,7 @@ TEST_F(server_contract, ten_guesses_a_minute_are_all_that_an_account_takes)
 
     for (int i = 1; i <= 11; ++i)
         EXPECT_EQ(stranger.post("/auth/reset_password", {{"email", "ada@example.com"}}).status, i <= 10 ? 200 : 429);
-    EXPECT_EQ(server.mails().size(), 10u);
+    EXPECT_EQ(server.mails().size(), 3u);
 }
 
 TEST_F(server_contract, one_sources_guesses_leave_the_owner_signing_in_from_another)
@@ -251,6 +252,25 @@ TEST_F(server_contract, guesses_refused_for_their_number_cost_no_hash_and_hold_u
     EXPECT_EQ(not_refused, 0);
     EXPECT_LT(processor_time_of_guesses, guesses.load() * processor_time_per_sign_in / 10) << guesses << " guesses";
     EXPECT_LT(flooded, 3 * quiet + 50ms) << "alone " << quiet.count() << " us";
+}
+
+TEST_F(server_contract, no_new_reset_mail_goes_out_while_three_links_are_good)
+{
+    api_client ada = signed_up("ada@example.com");
+    std::set<std::string> answers;
+    for (int i = 0; i < 5; ++i) {
+        const auto answer = stranger.post("/auth/reset_password", {{"email", "ada@example.com"}});
+        EXPECT_EQ(answer.status, 200);
+        answers.insert(answer.body);
+    }
+    EXPECT_EQ(answers.size(), 1u);
+    const auto mails = server.mails();
+    ASSERT_EQ(mails.size(), 3u);
+
+    // Once a link has been used, the others are dead, and a new request mails again.
+    EXPECT_EQ(post_reset_form(stranger, support::reset_token_in(mails[1]), "long+enough").status, 200);
+    EXPECT_EQ(stranger.post("/auth/reset_password", {{"email", "ada@example.com"}}).status, 200);
+    EXPECT_EQ(server.mails().size(), 4u);
 }
 
 TEST_F(server_contract, attempts_in_an_older_database_count_for_the_account)

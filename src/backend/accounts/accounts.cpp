@@ -17,6 +17,8 @@ constexpr std::int64_t reset_link_lifetime = 60 * minute;
 // from another; and from all of them together, since guessers can have many.
 constexpr int max_attempts_per_source = 10;
 constexpr int max_attempts_per_account = 100;
+// At once, for one account. While they are all good, a request mails nothing new, so that nobody can fill an inbox.
+constexpr int max_live_reset_links = 3;
 
 // Counted apart, so that someone who has just mistyped ten times can still ask for a link.
 constexpr std::string_view failed_sign_in = "sign_in";
@@ -89,6 +91,13 @@ void count_attempt(sql_connection& sql, const attempt& tried, std::int64_t now)
     sql.query("DELETE FROM attempts WHERE created_at <= ?", {now - minute});
     sql.query("INSERT INTO attempts (email, kind, source, created_at) VALUES (?, ?, ?, ?)",
               {tried.email, tried.kind, tried.source, now});
+}
+
+// Counts all of the user's links, so the lapsed ones must be gone first.
+bool may_mail_a_link(sql_connection& sql, const std::string& user_id)
+{
+    return std::stoi(sql.query("SELECT COUNT(*) FROM reset_links WHERE user_id = ?", {user_id}).at(0)) <
+           max_live_reset_links;
 }
 
 } // namespace
@@ -188,6 +197,7 @@ void accounts::mail_reset_link(const std::string& given_email, const std::string
     const attempt tried{email, reset_request, source};
 
     stored_user user;
+    bool is_mailed = false;
     m_data.transact([&](sql_connection& sql) {
         user = lock_user(sql, email);
         check_attempts(sql, tried, now());
@@ -196,12 +206,23 @@ void accounts::mail_reset_link(const std::string& given_email, const std::string
             return;
         sql.query("DELETE FROM reset_links WHERE user_id = ? AND created_at < ?",
                   {user.id, now() - reset_link_lifetime});
-        sql.query("INSERT INTO reset_links (token_hash, user_id, created_at) VALUES (?, ?, ?)",
-                  {secrets::hash_token(token), user.id, now()});
+        is_mailed = may_mail_a_link(sql, user.id);
+        if (is_mailed)
+            sql.query("INSERT INTO reset_links (token_hash, user_id, created_at) VALUES (?, ?, ?)",
+                      {secrets::hash_token(token), user.id, now()});
     });
     if (!user.exists())
         throw failure(status::bad_request, credentials::user_unknown);
-    m_mailer.send(email, "Reset your Mollarks password", fmt::format(reset_mail, link_prefix + token));
+    // Answered as if mailed, so that the answer tells nothing of earlier requests.
+    if (!is_mailed)
+        return;
+    try {
+        m_mailer.send(email, "Reset your Mollarks password", fmt::format(reset_mail, link_prefix + token));
+    } catch (const std::exception&) {
+        // The player is told that it failed, and a link that nobody got must not keep the next mail back.
+        m_data.write("DELETE FROM reset_links WHERE token_hash = ?", {secrets::hash_token(token)});
+        throw;
+    }
 }
 
 void accounts::check_reset_token(const std::string& token)

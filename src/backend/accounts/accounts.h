@@ -32,7 +32,7 @@ public:
     void sign_out(const session& current);
     void delete_account(const session& current);
 
-    // Mails `link_prefix` followed by a new reset token.
+    // Mails `link_prefix` followed by a new reset token, unless enough links that are still good have been mailed.
     void mail_reset_link(const std::string& given_email, const std::string& link_prefix, const std::string& source);
     void check_reset_token(const std::string& token);
     void reset_password(const std::string& token, const std::string& password);
