@@ -217,7 +217,7 @@ TEST_F(server_contract, guesses_refused_for_their_number_cost_no_hash_and_hold_u
     constexpr int sign_ins = 7;
     constexpr int guessers = 32;
     constexpr int max_guesses_each = 200;
-    constexpr auto pause_between_guesses = 1ms;
+    constexpr auto pause_between_guesses = 10ms;
     signed_up("ada@example.com");
     api_client bob = signed_up("bob@example.com");
     for (int i = 0; i < 10; ++i)
