@@ -1,7 +1,12 @@
 #include "backend/contract.h"
+#include "backend/server_options.h"
 
+#include <algorithm>
+#include <atomic>
 #include <future>
+#include <set>
 
+using namespace std::chrono_literals;
 using support::api_client;
 using testing::HasSubstr;
 using testing::Not;
@@ -25,6 +30,26 @@ std::vector<int> sign_in_together(const std::string& url, int devices, const std
     for (auto& attempt : attempts)
         statuses.push_back(attempt.get());
     return statuses;
+}
+
+// A device behind a proxy on the server's machine, which names the device's address.
+api_client behind_proxy(const std::string& url, const std::string& forwarded_for)
+{
+    api_client device(url);
+    device.forward_for(forwarded_for);
+    return device;
+}
+
+std::chrono::microseconds median_sign_in_time(api_client& player, int times)
+{
+    std::vector<std::chrono::microseconds> taken;
+    for (int i = 0; i < times; ++i) {
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_EQ(player.sign_in("bob@example.com").status, 200);
+        taken.push_back(std::chrono::ceil<std::chrono::microseconds>(std::chrono::steady_clock::now() - start));
+    }
+    std::ranges::nth_element(taken, taken.begin() + times / 2);
+    return taken[times / 2];
 }
 
 } // namespace
@@ -138,7 +163,132 @@ TEST_F(server_contract, ten_guesses_a_minute_are_all_that_an_account_takes)
 
     for (int i = 1; i <= 11; ++i)
         EXPECT_EQ(stranger.post("/auth/reset_password", {{"email", "ada@example.com"}}).status, i <= 10 ? 200 : 429);
-    EXPECT_EQ(server.mails().size(), 10u);
+    EXPECT_EQ(server.mails().size(), 3u);
+}
+
+TEST_F(server_contract, one_sources_guesses_leave_the_owner_signing_in_from_another)
+{
+    api_client owner = signed_up("ada@example.com");
+    api_client guesser(server.url());
+    guesser.connect_from("127.0.0.2");
+    for (int i = 0; i < 10; ++i)
+        EXPECT_EQ(guesser.sign_in("ada@example.com", "wrong guess").status, 400);
+    EXPECT_EQ(guesser.sign_in("ada@example.com").status, 429);
+    EXPECT_EQ(guesser.post("/auth/reset_password", {{"email", "ada@example.com"}}).status, 200);
+
+    EXPECT_EQ(owner.sign_in("ada@example.com").status, 200);
+    api_client elsewhere(server.url());
+    elsewhere.connect_from("127.0.0.3");
+    EXPECT_EQ(elsewhere.sign_in("ada@example.com", "wrong guess").status, 400);
+}
+
+TEST_F(server_contract, a_proxy_on_the_machine_names_the_source_and_all_sources_share_a_ceiling)
+{
+    signed_up("ada@example.com");
+    for (const char* source : {"203.0.113.5", "2001:db8:0:1::1"})
+        for (int i = 0; i < 10; ++i)
+            EXPECT_EQ(behind_proxy(server.url(), source).sign_in("ada@example.com", "wrong guess").status, 400);
+
+    const std::pair<std::string, int> sign_ins[] = {
+        {"203.0.113.5", 429},
+        {"198.51.100.1, 203.0.113.5", 429}, // what came before the proxy's entry is the client's say
+        {"203.0.113.5:4711", 429},
+        {"::ffff:203.0.113.5", 429},
+        {"2001:db8:0:1:ffff::9", 429}, // one network
+        {"[2001:db8:0:1::2]:4711", 429},
+        {"203.0.113.5, 198.51.100.1", 200},
+        {"203.0.113.6", 200},
+        {"2001:db8:0:2::1", 200},
+        {"", 200},          // the proxy itself
+        {"somewhere", 200}, // counted as the proxy
+    };
+    for (const auto& [forwarded_for, status] : sign_ins)
+        EXPECT_EQ(behind_proxy(server.url(), forwarded_for).sign_in("ada@example.com").status, status) << forwarded_for;
+
+    for (int source = 1; source <= 8; ++source)
+        for (int i = 0; i < 10; ++i)
+            behind_proxy(server.url(), "192.0.2." + std::to_string(source)).sign_in("ada@example.com", "wrong guess");
+    EXPECT_EQ(behind_proxy(server.url(), "192.0.2.100").sign_in("ada@example.com").status, 429);
+    EXPECT_EQ(stranger.sign_in("ada@example.com").status, 429);
+}
+
+TEST_F(server_contract, guesses_refused_for_their_number_cost_no_hash_and_hold_up_nobody)
+{
+    constexpr int sign_ins = 7;
+    constexpr int guessers = 32;
+    constexpr int max_guesses_each = 200;
+    constexpr auto pause_between_guesses = 10ms;
+    signed_up("ada@example.com");
+    api_client bob = signed_up("bob@example.com");
+    for (int i = 0; i < 10; ++i)
+        stranger.sign_in("ada@example.com", "wrong guess");
+
+    const auto quiet_start = server.processor_time();
+    const auto quiet = median_sign_in_time(bob, sign_ins);
+    const auto processor_time_per_sign_in = (server.processor_time() - quiet_start) / sign_ins;
+
+    const auto flood_start = server.processor_time();
+    std::atomic<bool> is_flooding = true;
+    std::atomic<int> guesses = 0;
+    std::atomic<int> not_refused = 0;
+    std::vector<std::future<void>> flood;
+    for (int i = 0; i < guessers; ++i)
+        flood.push_back(std::async(std::launch::async, [&] {
+            api_client guesser(server.url());
+            for (int guess = 0; guess < max_guesses_each && is_flooding; ++guess, ++guesses) {
+                not_refused += guesser.sign_in("ada@example.com", "wrong guess").status != 429;
+                // Paced, so that what the flood costs the processors does not decide the time of the sign-ins.
+                std::this_thread::sleep_for(pause_between_guesses);
+            }
+        }));
+    while (guesses < guessers)
+        std::this_thread::sleep_for(1ms);
+    const auto flooded = median_sign_in_time(bob, sign_ins);
+    is_flooding = false;
+    flood.clear();
+    const auto processor_time_of_guesses =
+        server.processor_time() - flood_start - sign_ins * processor_time_per_sign_in;
+
+    EXPECT_EQ(not_refused, 0);
+    EXPECT_LT(processor_time_of_guesses, guesses.load() * processor_time_per_sign_in / 10) << guesses << " guesses";
+    EXPECT_LT(flooded, 3 * quiet + 50ms) << "alone " << quiet.count() << " us";
+}
+
+TEST_F(server_contract, no_new_reset_mail_goes_out_while_three_links_are_good)
+{
+    api_client ada = signed_up("ada@example.com");
+    std::set<std::string> answers;
+    for (int i = 0; i < 5; ++i) {
+        const auto answer = stranger.post("/auth/reset_password", {{"email", "ada@example.com"}});
+        EXPECT_EQ(answer.status, 200);
+        answers.insert(answer.body);
+    }
+    EXPECT_EQ(answers.size(), 1u);
+    const auto mails = server.mails();
+    ASSERT_EQ(mails.size(), 3u);
+
+    // Once a link has been used, the others are dead, and a new request mails again.
+    EXPECT_EQ(post_reset_form(stranger, support::reset_token_in(mails[1]), "long+enough").status, 200);
+    EXPECT_EQ(stranger.post("/auth/reset_password", {{"email", "ada@example.com"}}).status, 200);
+    EXPECT_EQ(server.mails().size(), 4u);
+}
+
+TEST_F(server_contract, attempts_in_an_older_database_count_for_the_account)
+{
+    signed_up("ada@example.com");
+    server.kill();
+    tables().transact([](backend::sql_connection& sql) {
+        sql.execute("DROP TABLE attempts");
+        sql.execute("CREATE TABLE attempts (email TEXT NOT NULL, kind TEXT NOT NULL, created_at BIGINT NOT NULL)");
+        for (int i = 0; i < 95; ++i)
+            sql.query("INSERT INTO attempts (email, kind, created_at) VALUES ('ada@example.com', 'sign_in', ?)",
+                      {backend::system_time().count()});
+    });
+    server.start();
+
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(stranger.sign_in("ada@example.com", "wrong guess").status, 400);
+    EXPECT_EQ(stranger.sign_in("ada@example.com").status, 429);
 }
 
 TEST_F(server_contract, deleting_an_account_removes_all_of_its_data_and_nobody_elses)

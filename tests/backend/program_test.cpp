@@ -94,7 +94,15 @@ TEST(server_program, hands_mail_to_sendmail_without_a_shell)
     EXPECT_THAT(ada.get("/auth/reset?token=" + support::reset_token_in(mail)).body,
                 HasSubstr(R"(action="/idle/auth/reset")"));
 
+    const std::string taking_mail = support::read_file(sendmail);
     support::write_file(sendmail, "#!/bin/sh\nexit 75\n");
     EXPECT_EQ(ada.post("/auth/reset_password", {{"email", email}}).status, 500);
     EXPECT_EQ(server.log(), "listening on " + server.url() + "\nserver: " + sendmail + " did not take a mail\n");
+
+    // The links in the mails that failed are not among those that keep the next mail back.
+    EXPECT_EQ(ada.post("/auth/reset_password", {{"email", email}}).status, 500);
+    support::write_file(sendmail, taking_mail);
+    std::filesystem::remove(sendmail + ".got");
+    EXPECT_EQ(ada.post("/auth/reset_password", {{"email", email}}).status, 200);
+    EXPECT_THAT(support::read_file(sendmail + ".got"), HasSubstr("/auth/reset?token="));
 }

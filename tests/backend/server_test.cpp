@@ -277,6 +277,24 @@ TEST_F(embedded_server, a_reset_link_lasts_an_hour)
     EXPECT_EQ(ada.send("POST", "/auth/reset", "password=long+enough&token=" + token).status, 400);
 }
 
+TEST_F(embedded_server, reset_mail_goes_out_again_once_a_link_has_lapsed)
+{
+    ada.sign_up("ada@example.com");
+    const auto request_link = [this] {
+        EXPECT_EQ(ada.post("/auth/reset_password", {{"email", "ada@example.com"}}).status, 200);
+        return support::mails_in(options.data_folder).size();
+    };
+    for (std::size_t mails = 1; mails <= 3; ++mails) {
+        EXPECT_EQ(request_link(), mails);
+        pass(1min);
+    }
+    pass(57min);
+    EXPECT_EQ(request_link(), 3u);
+    pass(1ms);
+    EXPECT_EQ(request_link(), 4u);
+    EXPECT_EQ(request_link(), 4u);
+}
+
 TEST_F(embedded_server, a_lockout_ends_a_minute_after_the_failures)
 {
     ada.sign_up("ada@example.com");

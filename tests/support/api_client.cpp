@@ -23,6 +23,16 @@ api_client::api_client(const std::string& url, const std::string& trusted_certif
 api_client::api_client(api_client&&) noexcept = default;
 api_client::~api_client() = default;
 
+void api_client::connect_from(const std::string& address)
+{
+    m_client->set_interface(address);
+}
+
+void api_client::forward_for(const std::string& addresses)
+{
+    m_client->set_default_headers({{"X-Forwarded-For", addresses}});
+}
+
 reply api_client::send(const std::string& method, const std::string& path, const std::string& body,
                        const std::map<std::string, std::string>& headers)
 {

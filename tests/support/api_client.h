@@ -29,6 +29,11 @@ public:
     api_client(api_client&&) noexcept;
     ~api_client();
 
+    // Later connections leave from this local address, such as "127.0.0.2".
+    void connect_from(const std::string& address);
+    // Later requests carry this X-Forwarded-For field, as from a proxy.
+    void forward_for(const std::string& addresses);
+
     reply send(const std::string& method, const std::string& path, const std::string& body = "",
                const std::map<std::string, std::string>& headers = {});
     reply get(const std::string& path) { return send("GET", path); }

@@ -4,8 +4,11 @@
 #include "backend/storage/sql_connection.h"
 #include "support/files.h"
 
+#include <unistd.h>
+
 #include <csignal>
 #include <set>
+#include <sstream>
 #include <thread>
 
 namespace support {
@@ -52,6 +55,20 @@ server_process::~server_process()
 std::vector<std::string> server_process::mails() const
 {
     return mails_in(data_folder());
+}
+
+std::chrono::milliseconds server_process::processor_time() const
+{
+    // The fields after the program's name, from the state on: the user time and the system time are the 12th and 13th.
+    const std::string stat = read_file("/proc/" + std::to_string(m_process->id()) + "/stat");
+    std::istringstream fields(stat.substr(stat.rfind(')') + 1));
+    std::string skipped;
+    for (int i = 0; i < 11; ++i)
+        fields >> skipped;
+    long user_ticks = 0;
+    long system_ticks = 0;
+    fields >> user_ticks >> system_ticks;
+    return std::chrono::milliseconds(1000 * (user_ticks + system_ticks) / sysconf(_SC_CLK_TCK));
 }
 
 bool server_process::grant(const std::string& user_id, std::int64_t coins) const

@@ -20,6 +20,8 @@ public:
     const std::string& database_url() const { return m_database_url; } // Empty for SQLite.
     std::string log() const { return m_process->output(); }
     std::vector<std::string> mails() const;
+    // The processor time that the server has used so far.
+    std::chrono::milliseconds processor_time() const;
 
     // Whether `mollarks-server grant` succeeded.
     bool grant(const std::string& user_id, std::int64_t coins) const;

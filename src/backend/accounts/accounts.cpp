@@ -13,7 +13,12 @@ namespace {
 constexpr std::int64_t minute = 60'000;
 constexpr std::int64_t recent_sign_in_time = 5 * minute;
 constexpr std::int64_t reset_link_lifetime = 60 * minute;
-constexpr int max_attempts_per_minute = 10;
+// In a minute, for one account: from one network address, so that one source's guesses leave the owner signing in
+// from another; and from all of them together, since guessers can have many.
+constexpr int max_attempts_per_source = 10;
+constexpr int max_attempts_per_account = 100;
+// At once, for one account. While they are all good, a request mails nothing new, so that nobody can fill an inbox.
+constexpr int max_live_reset_links = 3;
 
 // Counted apart, so that someone who has just mistyped ten times can still ask for a link.
 constexpr std::string_view failed_sign_in = "sign_in";
@@ -49,20 +54,50 @@ stored_user lock_user(sql_connection& sql, const std::string& email)
         sql.query("UPDATE users SET created_at = created_at WHERE email = ? RETURNING id, password_hash", {email}));
 }
 
-void check_attempts(sql_connection& sql, const std::string& email, std::string_view kind, std::int64_t now)
+// One try at an account.
+struct attempt {
+    std::string_view email;
+    std::string_view kind;
+    std::string_view source; // The network address, as `network_source` counts it.
+};
+
+// Bounded on both sides, so that a clock that was set back locks nobody out.
+constexpr const char* attempts_count =
+    "SELECT COUNT(*), COALESCE(SUM(CASE WHEN source = ? THEN 1 ELSE 0 END), 0) FROM attempts"
+    " WHERE email = ? AND kind = ? AND created_at > ? AND created_at < ?";
+
+sql_connection::row run(database& data, const char* statement, std::initializer_list<sql_connection::value> values)
 {
-    // Bounded on both sides, so that a clock that was set back locks nobody out.
-    const auto count = sql.query("SELECT COUNT(*) FROM attempts WHERE email = ? AND kind = ?"
-                                 " AND created_at > ? AND created_at < ?",
-                                 {email, kind, now - minute, now + minute});
-    if (std::stoi(count.front()) >= max_attempts_per_minute)
+    return data.read(statement, values);
+}
+
+sql_connection::row run(sql_connection& sql, const char* statement, std::initializer_list<sql_connection::value> values)
+{
+    return sql.query(statement, values);
+}
+
+// `Tables` is the database, or a connection inside a transaction.
+template <class Tables>
+void check_attempts(Tables& tables, const attempt& tried, std::int64_t now)
+{
+    const auto counts =
+        run(tables, attempts_count, {tried.source, tried.email, tried.kind, now - minute, now + minute});
+    if (std::stoi(counts.at(0)) >= max_attempts_per_account || std::stoi(counts.at(1)) >= max_attempts_per_source)
         throw failure(status::too_many_requests, "Too many attempts. Try again in a minute");
 }
 
-void count_attempt(sql_connection& sql, const std::string& email, std::string_view kind, std::int64_t now)
+void count_attempt(sql_connection& sql, const attempt& tried, std::int64_t now)
 {
     sql.query("DELETE FROM attempts WHERE created_at <= ?", {now - minute});
-    sql.query("INSERT INTO attempts (email, kind, created_at) VALUES (?, ?, ?)", {email, kind, now});
+    sql.query("INSERT INTO attempts (email, kind, source, created_at) VALUES (?, ?, ?, ?)",
+              {tried.email, tried.kind, tried.source, now});
+}
+
+// Counts all of the user's links, so the lapsed ones must be gone first.
+bool may_mail_a_link(sql_connection& sql, const std::string& user_id)
+{
+    return std::stoi(sql.query("SELECT COUNT(*) FROM reset_links WHERE user_id = ?", {user_id}).at(0)) <
+           max_live_reset_links;
 }
 
 } // namespace
@@ -101,10 +136,13 @@ session accounts::sign_up(const std::string& given_email, const std::string& pas
     return opened;
 }
 
-session accounts::sign_in(const std::string& given_email, const std::string& password)
+session accounts::sign_in(const std::string& given_email, const std::string& password, const std::string& source)
 {
     const std::string email = credentials::checked_email(given_email);
     credentials::check_password_given(password);
+    const attempt tried{email, failed_sign_in, source};
+    // Read first, so that a guess refused for its number costs no hash. Guesses that race are counted again below.
+    check_attempts(m_data, tried, now());
 
     // Hashing is slow, so it happens outside the transaction, which then sees that the password is still the same.
     const stored_user user = user_in(m_data.read("SELECT id, password_hash FROM users WHERE email = ?", {email}));
@@ -113,11 +151,11 @@ session accounts::sign_in(const std::string& given_email, const std::string& pas
     std::optional<session> opened;
     m_data.transact([&](sql_connection& sql) {
         const bool unchanged = lock_user(sql, email) == user;
-        check_attempts(sql, email, failed_sign_in, now());
+        check_attempts(sql, tried, now());
         if (matches && unchanged)
             opened = open_session(sql, user.id, email);
         else
-            count_attempt(sql, email, failed_sign_in, now());
+            count_attempt(sql, tried, now());
     });
     if (!opened)
         throw failure(status::bad_request, user.exists() ? credentials::password_invalid : credentials::user_unknown);
@@ -151,26 +189,40 @@ void accounts::delete_account(const session& current)
     });
 }
 
-void accounts::mail_reset_link(const std::string& given_email, const std::string& link_prefix)
+void accounts::mail_reset_link(const std::string& given_email, const std::string& link_prefix,
+                               const std::string& source)
 {
     const std::string email = credentials::checked_email(given_email);
     const std::string token = secrets::new_token();
+    const attempt tried{email, reset_request, source};
 
     stored_user user;
+    bool is_mailed = false;
     m_data.transact([&](sql_connection& sql) {
         user = lock_user(sql, email);
-        check_attempts(sql, email, reset_request, now());
-        count_attempt(sql, email, reset_request, now());
+        check_attempts(sql, tried, now());
+        count_attempt(sql, tried, now());
         if (!user.exists())
             return;
         sql.query("DELETE FROM reset_links WHERE user_id = ? AND created_at < ?",
                   {user.id, now() - reset_link_lifetime});
-        sql.query("INSERT INTO reset_links (token_hash, user_id, created_at) VALUES (?, ?, ?)",
-                  {secrets::hash_token(token), user.id, now()});
+        is_mailed = may_mail_a_link(sql, user.id);
+        if (is_mailed)
+            sql.query("INSERT INTO reset_links (token_hash, user_id, created_at) VALUES (?, ?, ?)",
+                      {secrets::hash_token(token), user.id, now()});
     });
     if (!user.exists())
         throw failure(status::bad_request, credentials::user_unknown);
-    m_mailer.send(email, "Reset your Mollarks password", fmt::format(reset_mail, link_prefix + token));
+    // Answered as if mailed, so that the answer tells nothing of earlier requests.
+    if (!is_mailed)
+        return;
+    try {
+        m_mailer.send(email, "Reset your Mollarks password", fmt::format(reset_mail, link_prefix + token));
+    } catch (const std::exception&) {
+        // The player is told that it failed, and a link that nobody got must not keep the next mail back.
+        m_data.write("DELETE FROM reset_links WHERE token_hash = ?", {secrets::hash_token(token)});
+        throw;
+    }
 }
 
 void accounts::check_reset_token(const std::string& token)

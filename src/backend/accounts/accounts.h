@@ -26,13 +26,14 @@ public:
 
     session sign_in_anonymously();
     session sign_up(const std::string& given_email, const std::string& password);
-    session sign_in(const std::string& given_email, const std::string& password);
+    // `source` is where the request came from, as `network_source` counts it.
+    session sign_in(const std::string& given_email, const std::string& password, const std::string& source);
     session authenticate(const std::string& token);
     void sign_out(const session& current);
     void delete_account(const session& current);
 
-    // Mails `link_prefix` followed by a new reset token.
-    void mail_reset_link(const std::string& given_email, const std::string& link_prefix);
+    // Mails `link_prefix` followed by a new reset token, unless enough links that are still good have been mailed.
+    void mail_reset_link(const std::string& given_email, const std::string& link_prefix, const std::string& source);
     void check_reset_token(const std::string& token);
     void reset_password(const std::string& token, const std::string& password);
 

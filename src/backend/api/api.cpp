@@ -1,6 +1,7 @@
 #include "backend/api/api.h"
 
 #include "backend/api/json_input.h"
+#include "backend/api/network_source.h"
 #include "backend/api/reset_page.h"
 #include "backend/log.h"
 #include "backend/storage/rewards.h"
@@ -17,6 +18,11 @@ constexpr std::string_view reset_path = "/auth/reset";
 std::string reset_url(const std::string& public_url)
 {
     return public_url.substr(0, public_url.find_last_not_of('/') + 1).append(reset_path);
+}
+
+std::string source_of(const request& asked)
+{
+    return network_source::of(asked.peer_address, asked.forwarded_for);
 }
 
 response signed_in(const session& opened)
@@ -202,8 +208,8 @@ response api::sign_up(const call& current)
 response api::sign_in(const call& current)
 {
     const auto body = json_input::parse_object(current.asked.body);
-    return signed_in(
-        m_accounts.sign_in(json_input::text_field(body, "email"), json_input::text_field(body, "password")));
+    return signed_in(m_accounts.sign_in(json_input::text_field(body, "email"), json_input::text_field(body, "password"),
+                                        source_of(current.asked)));
 }
 
 response api::sign_out(const call& current)
@@ -221,7 +227,8 @@ response api::delete_account(const call& current)
 response api::mail_reset_link(const call& current)
 {
     const auto body = json_input::parse_object(current.asked.body);
-    m_accounts.mail_reset_link(json_input::text_field(body, "email"), m_reset_url + "?token=");
+    m_accounts.mail_reset_link(json_input::text_field(body, "email"),
+                               m_reset_url + "?token=", source_of(current.asked));
     return {};
 }
 

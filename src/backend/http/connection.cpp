@@ -1,5 +1,6 @@
 #include "backend/http/connection.h"
 
+#include <arpa/inet.h>
 #include <poll.h>
 #include <sys/socket.h>
 
@@ -113,6 +114,19 @@ bool connection::wait_for(short event) const
         return false;
     std::array<pollfd, 2> watched{{{m_socket, event}, {m_stop.descriptor(), POLLIN}}};
     return poll(watched.data(), watched.size(), static_cast<int>(left.count())) != 0 && !m_stop.is_raised();
+}
+
+std::string connection::peer_address() const
+{
+    sockaddr_storage peer{};
+    socklen_t size = sizeof peer;
+    if (getpeername(m_socket, reinterpret_cast<sockaddr*>(&peer), &size) != 0)
+        return {};
+    const auto* v4 = reinterpret_cast<const sockaddr_in*>(&peer);
+    const auto* v6 = reinterpret_cast<const sockaddr_in6*>(&peer);
+    const void* address = peer.ss_family == AF_INET6 ? static_cast<const void*>(&v6->sin6_addr) : &v4->sin_addr;
+    std::array<char, INET6_ADDRSTRLEN> text{};
+    return inet_ntop(peer.ss_family, address, text.data(), text.size()) ? text.data() : "";
 }
 
 // Closing on unread input resets the connection, and the client would never see why its upload was refused.

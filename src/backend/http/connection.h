@@ -26,6 +26,7 @@ public:
 
     std::size_t read(std::span<char> buffer) override;
     bool write(std::string_view bytes) override;
+    std::string peer_address() const override;
 
 private:
     using clock = std::chrono::steady_clock;

@@ -65,6 +65,13 @@ std::string bearer_token(const httplib::Request& raw)
     return strncasecmp(value.c_str(), scheme.data(), scheme.size()) == 0 ? value.substr(scheme.size()) : "";
 }
 
+// A proxy appends its client to the last field.
+std::string last_forwarded_for(const httplib::Request& raw)
+{
+    const std::size_t count = raw.get_header_value_count("X-Forwarded-For");
+    return count == 0 ? "" : raw.get_header_value("X-Forwarded-For", count - 1);
+}
+
 request translate(const httplib::Request& raw, std::string body)
 {
     const std::size_t query_mark = raw.target.find('?');
@@ -73,7 +80,9 @@ request translate(const httplib::Request& raw, std::string body)
             .query = query_mark == std::string::npos ? "" : raw.target.substr(query_mark + 1),
             .token = bearer_token(raw),
             .body = std::move(body),
-            .accepts_html = raw.get_header_value("Accept").find("text/html") != std::string::npos};
+            .accepts_html = raw.get_header_value("Accept").find("text/html") != std::string::npos,
+            .peer_address = raw.remote_addr,
+            .forwarded_for = last_forwarded_for(raw)};
 }
 
 response too_large()

@@ -49,7 +49,7 @@ public:
 
     bool is_readable() const override { return true; }
     bool is_writable() const override { return true; }
-    void get_remote_ip_and_port(std::string&, int&) const override {}
+    void get_remote_ip_and_port(std::string& ip, int&) const override { ip = m_inner.peer_address(); }
     void get_local_ip_and_port(std::string&, int&) const override {}
     socket_t socket() const override { return INVALID_SOCKET; }
 

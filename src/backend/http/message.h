@@ -30,6 +30,8 @@ struct request {
     std::string token;
     std::string body;
     bool accepts_html = false;
+    std::string peer_address;  // Of the socket.
+    std::string forwarded_for; // The last X-Forwarded-For field.
 };
 
 struct response {

@@ -16,7 +16,8 @@ constexpr const char* schema[] = {
     "NULL)",
     "TABLE IF NOT EXISTS sessions (token_hash TEXT PRIMARY KEY, {owner}, created_at BIGINT NOT NULL)",
     "TABLE IF NOT EXISTS reset_links (token_hash TEXT PRIMARY KEY, {owner}, created_at BIGINT NOT NULL)",
-    "TABLE IF NOT EXISTS attempts (email TEXT NOT NULL, kind TEXT NOT NULL, created_at BIGINT NOT NULL)",
+    "TABLE IF NOT EXISTS attempts (email TEXT NOT NULL, kind TEXT NOT NULL, source TEXT NOT NULL DEFAULT '',"
+    " created_at BIGINT NOT NULL)",
     "TABLE IF NOT EXISTS documents ({owner} PRIMARY KEY, body TEXT NOT NULL)",
     "TABLE IF NOT EXISTS rewards ({owner} PRIMARY KEY, mind_crystals BIGINT NOT NULL,"
     " granted BIGINT NOT NULL DEFAULT 0)",
@@ -31,16 +32,28 @@ constexpr const char* schema[] = {
     "INDEX IF NOT EXISTS events_by_user ON events (user_id)",
 };
 
+bool has_column(sql_connection& sql, bool is_postgres, std::string_view table, std::string_view column)
+{
+    const char* found = is_postgres ? "SELECT 1 FROM information_schema.columns WHERE table_schema = current_schema()"
+                                      " AND table_name = ? AND column_name = ?"
+                                    : "SELECT 1 FROM pragma_table_info(?) WHERE name = ?";
+    return !sql.query(found, {table, column}).empty();
+}
+
 // Older servers kept only what waits and removed the row once it was collected: what waits there is one grant.
 void add_grant_marks(sql_connection& sql, bool is_postgres)
 {
-    const char* marks_exist = is_postgres ? "SELECT 1 FROM information_schema.columns WHERE table_schema ="
-                                            " current_schema() AND table_name = 'rewards' AND column_name = 'granted'"
-                                          : "SELECT 1 FROM pragma_table_info('rewards') WHERE name = 'granted'";
-    if (!sql.query(marks_exist, {}).empty())
+    if (has_column(sql, is_postgres, "rewards", "granted"))
         return;
     sql.execute("ALTER TABLE rewards ADD COLUMN granted BIGINT NOT NULL DEFAULT 0");
     sql.execute("UPDATE rewards SET granted = mind_crystals");
+}
+
+// Older servers counted attempts for the account alone. Theirs are a minute old at most, and count as from nowhere.
+void add_attempt_sources(sql_connection& sql, bool is_postgres)
+{
+    if (!has_column(sql, is_postgres, "attempts", "source"))
+        sql.execute("ALTER TABLE attempts ADD COLUMN source TEXT NOT NULL DEFAULT ''");
 }
 
 void create_tables(sql_connection& sql, bool is_postgres)
@@ -54,6 +67,7 @@ void create_tables(sql_connection& sql, bool is_postgres)
     for (const char* part : schema)
         sql.execute("CREATE " + fmt::format(fmt::runtime(part), fmt::arg("owner", owner), fmt::arg("serial", serial)));
     add_grant_marks(sql, is_postgres);
+    add_attempt_sources(sql, is_postgres);
 }
 
 database_location prepare_location(const std::filesystem::path& data_folder, const std::string& postgres_url)
