@@ -4,15 +4,18 @@
 #include <fmt/core.h>
 #include <httplib.h>
 #include <poll.h>
+#include <sys/resource.h>
 
 #include <list>
 
+using namespace std::chrono_literals;
 using support::api_client;
 using testing::StartsWith;
 
 namespace {
 
 constexpr std::size_t mebibyte = 1 << 20;
+constexpr std::string_view health_check = "GET /health HTTP/1.1\r\n\r\n";
 
 // A connection for saying what no HTTP client would.
 class raw_connection {
@@ -44,6 +47,23 @@ public:
         return heard;
     }
 
+    // One answer, on a connection that stays open; what has come when the time is up or the server closes.
+    std::string hear_answer(std::chrono::milliseconds time = 10s)
+    {
+        const auto deadline = std::chrono::steady_clock::now() + time;
+        std::string heard;
+        std::array<char, 4096> buffer{};
+        while (!is_whole_answer(heard)) {
+            const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+            const ssize_t count =
+                left > 0ms && hears_within(left) ? recv(m_socket, buffer.data(), buffer.size(), 0) : 0;
+            if (count <= 0)
+                break;
+            heard.append(buffer.data(), count);
+        }
+        return heard;
+    }
+
     std::string say_last(std::string_view bytes)
     {
         say(bytes);
@@ -52,8 +72,25 @@ public:
     }
 
 private:
+    static bool is_whole_answer(const std::string& heard)
+    {
+        const std::size_t head_end = heard.find("\r\n\r\n");
+        const std::size_t length_at = heard.find("Content-Length: ");
+        return head_end != std::string::npos && length_at < head_end &&
+               heard.size() >= head_end + 4 + std::stoul(heard.substr(length_at + std::size("Content-Length: ") - 1));
+    }
+
     int m_socket = socket(AF_INET, SOCK_STREAM, 0);
 };
+
+void allow_descriptors(rlim_t count)
+{
+    rlimit limit{};
+    getrlimit(RLIMIT_NOFILE, &limit);
+    limit.rlim_cur = std::max(limit.rlim_cur, std::min(count, limit.rlim_max));
+    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &limit), 0);
+    ASSERT_GE(limit.rlim_cur, count);
+}
 
 std::string document_of_size(std::size_t size)
 {
@@ -207,4 +244,48 @@ TEST_F(server_contract, slow_clients_hold_up_nobody_and_are_dropped)
     EXPECT_THAT(dripping.hear_until_closed(), StartsWith("HTTP/1.1 400"));
     for (raw_connection& connection : silent)
         EXPECT_EQ(connection.hear_until_closed(), "");
+}
+
+TEST_F(server_contract, a_newcomer_takes_the_place_of_the_longest_idle_connection_and_never_of_a_request)
+{
+    // As docs/server.md gives them.
+    constexpr int places = 900;
+    constexpr int requesting_count = 50;
+    constexpr int newcomer_count = 3;
+    constexpr int longest_idle_first = 400;
+    allow_descriptors(places + 200);
+
+    // Older than every idle connection, but in the middle of a request: a head that has not yet ended.
+    std::list<raw_connection> requesting;
+    for (int i = 0; i < requesting_count; ++i)
+        requesting.emplace_back(server.url()).say("GET /health HTTP/1.1\r\n");
+    std::vector<std::unique_ptr<raw_connection>> idle;
+    for (int i = requesting_count; i < places; ++i) {
+        idle.push_back(std::make_unique<raw_connection>(server.url()));
+        idle.back()->say(health_check);
+        ASSERT_THAT(idle.back()->hear_answer(), StartsWith("HTTP/1.1 200"));
+    }
+    // Idle the longest are some in the middle, not the first opened.
+    for (std::size_t i = 0; i < idle.size(); ++i) {
+        if (i < longest_idle_first || i >= longest_idle_first + newcomer_count) {
+            idle[i]->say(health_check);
+            ASSERT_THAT(idle[i]->hear_answer(), StartsWith("HTTP/1.1 200"));
+        }
+    }
+
+    std::list<raw_connection> newcomers;
+    for (int i = 0; i < newcomer_count; ++i) {
+        newcomers.emplace_back(server.url()).say(health_check);
+        EXPECT_THAT(newcomers.back().hear_answer(2s), StartsWith("HTTP/1.1 200")) << "newcomer " << i;
+    }
+    for (int i = longest_idle_first; i < longest_idle_first + newcomer_count; ++i)
+        EXPECT_TRUE(idle[i]->hears_within(1s) && idle[i]->hear_until_closed().empty()) << "idle " << i;
+    for (const std::size_t kept : {std::size_t{0}, std::size_t{longest_idle_first + newcomer_count}, idle.size() - 1}) {
+        idle[kept]->say(health_check);
+        EXPECT_THAT(idle[kept]->hear_answer(), StartsWith("HTTP/1.1 200")) << "idle " << kept;
+    }
+    for (raw_connection& connection : requesting) {
+        connection.say("\r\n");
+        EXPECT_THAT(connection.hear_answer(), StartsWith("HTTP/1.1 200"));
+    }
 }
