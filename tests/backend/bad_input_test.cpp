@@ -136,6 +136,18 @@ TEST_F(server_contract, bodies_of_the_wrong_shape_are_refused_and_change_nothing
             EXPECT_EQ(ada.send(method, path, body).status, 400) << path << ' ' << body.substr(0, 20);
     }
 
+    const std::pair<std::string, std::string> explained[] = {
+        {R"({"c":1e309})", "A number is out of range"},
+        {R"({"c":[-1e400]})", "A number is out of range"},
+        {R"({"c":1e308})" + std::string("]"), "Expected a JSON object"},
+        {"[1e309", "A number is out of range"},
+        {"[]", "Expected a JSON object"},
+    };
+    for (const auto& [body, error] : explained) {
+        EXPECT_EQ(ada.send("PUT", ada.document_path(), body).error(), error) << body;
+        EXPECT_EQ(ada.send("POST", "/auth/sign_in", body).error(), error) << body;
+    }
+
     for (const char* body :
          {R"({"email": 1, "password": "long enough"})", R"({"email": "b@b.co", "password": 12345678})"})
         EXPECT_EQ(ada.send("POST", "/auth/sign_up", body).status, 400) << body;
@@ -194,6 +206,11 @@ TEST_F(server_contract, odd_http_gets_exactly_one_answer)
         {"GET /" + std::string(9000, 'a') + " HTTP/1.1\r\n\r\n", 414},
         {"GET /" + std::string(100'000, 'a') + " HTTP/1.1\r\n\r\n", 414},
         {"\x16\x03\x01 nonsense\r\n" + hidden, 400},
+        {"GET /health HTTP/1.1\r\nHost : x\r\n\r\n", 400},
+        {"GET /health HTTP/1.1\r\nHost\t: x\r\n\r\n", 400},
+        {"GET /health HTTP/1.1\r\nX-Note: a\r\n folded: b\r\n\r\n", 400},
+        {"GET /health HTTP/1.1\r\n: x\r\n\r\n", 400},
+        {"GET /health HTTP/1.1\r\nX-!#$%&'*+-.^_`|~09az: x :y\r\n\r\n", 200},
     };
     for (const auto& [request, status] : cases) {
         SCOPED_TRACE(request.substr(0, 100));
