@@ -266,43 +266,39 @@ TEST_F(server_contract, slow_clients_hold_up_nobody_and_are_dropped)
 TEST_F(server_contract, a_newcomer_takes_the_place_of_the_longest_idle_connection_and_never_of_a_request)
 {
     // As docs/server.md gives them.
-    constexpr int places = 900;
-    constexpr int requesting_count = 50;
-    constexpr int newcomer_count = 3;
-    constexpr int longest_idle_first = 400;
+    constexpr std::size_t places = 900;
+    constexpr std::size_t requesting = 50;
+    constexpr std::size_t newcomer_count = 3;
+    constexpr std::size_t longest_idle = 400;
     allow_descriptors(places + 200);
+    const auto ask = [](raw_connection& connection, std::chrono::milliseconds time = 10s) {
+        connection.say(health_check);
+        return connection.hear_answer(time);
+    };
 
-    // Older than every idle connection, but in the middle of a request: a head that has not yet ended.
-    std::list<raw_connection> requesting;
-    for (int i = 0; i < requesting_count; ++i)
-        requesting.emplace_back(server.url()).say("GET /health HTTP/1.1\r\n");
-    std::vector<std::unique_ptr<raw_connection>> idle;
-    for (int i = requesting_count; i < places; ++i) {
-        idle.push_back(std::make_unique<raw_connection>(server.url()));
-        idle.back()->say(health_check);
-        ASSERT_THAT(idle.back()->hear_answer(), StartsWith("HTTP/1.1 200"));
+    std::vector<std::unique_ptr<raw_connection>> taken;
+    for (std::size_t i = 0; i < places; ++i) {
+        taken.push_back(std::make_unique<raw_connection>(server.url()));
+        ASSERT_THAT(ask(*taken.back()), StartsWith("HTTP/1.1 200"));
     }
-    // Idle the longest are some in the middle, not the first opened.
-    for (std::size_t i = 0; i < idle.size(); ++i) {
-        if (i < longest_idle_first || i >= longest_idle_first + newcomer_count) {
-            idle[i]->say(health_check);
-            ASSERT_THAT(idle[i]->hear_answer(), StartsWith("HTTP/1.1 200"));
-        }
+    // All but the first and a few in the middle ask again. The first, idle the longest, then start a request whose head
+    // has yet to end.
+    for (std::size_t i = requesting; i < places; ++i) {
+        if (i < longest_idle || i >= longest_idle + newcomer_count)
+            ASSERT_THAT(ask(*taken[i]), StartsWith("HTTP/1.1 200"));
     }
+    for (std::size_t i = 0; i < requesting; ++i)
+        taken[i]->say("GET /health HTTP/1.1\r\n");
 
     std::list<raw_connection> newcomers;
-    for (int i = 0; i < newcomer_count; ++i) {
-        newcomers.emplace_back(server.url()).say(health_check);
-        EXPECT_THAT(newcomers.back().hear_answer(2s), StartsWith("HTTP/1.1 200")) << "newcomer " << i;
-    }
-    for (int i = longest_idle_first; i < longest_idle_first + newcomer_count; ++i)
-        EXPECT_TRUE(idle[i]->hears_within(1s) && idle[i]->hear_until_closed().empty()) << "idle " << i;
-    for (const std::size_t kept : {std::size_t{0}, std::size_t{longest_idle_first + newcomer_count}, idle.size() - 1}) {
-        idle[kept]->say(health_check);
-        EXPECT_THAT(idle[kept]->hear_answer(), StartsWith("HTTP/1.1 200")) << "idle " << kept;
-    }
-    for (raw_connection& connection : requesting) {
-        connection.say("\r\n");
-        EXPECT_THAT(connection.hear_answer(), StartsWith("HTTP/1.1 200"));
+    for (std::size_t i = 0; i < newcomer_count; ++i)
+        EXPECT_THAT(ask(newcomers.emplace_back(server.url()), 2s), StartsWith("HTTP/1.1 200")) << "newcomer " << i;
+    for (std::size_t i = longest_idle; i < longest_idle + newcomer_count; ++i)
+        EXPECT_TRUE(taken[i]->hears_within(1s) && taken[i]->hear_until_closed().empty()) << i;
+    for (const std::size_t kept : {requesting, longest_idle + newcomer_count, places - 1})
+        EXPECT_THAT(ask(*taken[kept]), StartsWith("HTTP/1.1 200")) << kept;
+    for (std::size_t i = 0; i < requesting; ++i) {
+        taken[i]->say("\r\n");
+        EXPECT_THAT(taken[i]->hear_answer(), StartsWith("HTTP/1.1 200")) << i;
     }
 }
