@@ -54,7 +54,7 @@ bool connection::await_request()
     m_deadline = clock::now() + (std::exchange(m_has_served, true) ? idle_time : transfer_time);
     if (m_stop.is_raised())
         return false;
-    // A request that has come with the last one is under way already. Otherwise it is from its first byte on, even one
+    // A request that came with the last one is under way already. Any other is from its first byte on, even a byte
     // that TLS keeps to itself, such as a handshake's.
     if (m_unread.empty()) {
         m_place.await_request();

@@ -79,7 +79,7 @@ connection_places::place connection_places::take(int socket)
 void connection_places::make_room()
 {
     const std::scoped_lock lock(m_mutex);
-    // Its place comes free as soon as its thread has seen the close.
+    // The place of one that is being closed comes free as soon as its thread has seen the close.
     if (std::ranges::any_of(m_occupants, &occupant::is_displaced))
         return;
 
