@@ -4,15 +4,18 @@
 #include <fmt/core.h>
 #include <httplib.h>
 #include <poll.h>
+#include <sys/resource.h>
 
 #include <list>
 
+using namespace std::chrono_literals;
 using support::api_client;
 using testing::StartsWith;
 
 namespace {
 
 constexpr std::size_t mebibyte = 1 << 20;
+constexpr std::string_view health_check = "GET /health HTTP/1.1\r\n\r\n";
 
 // A connection for saying what no HTTP client would.
 class raw_connection {
@@ -44,6 +47,23 @@ public:
         return heard;
     }
 
+    // One answer, on a connection that stays open; what has come when the time is up or the server closes.
+    std::string hear_answer(std::chrono::milliseconds time = 10s)
+    {
+        const auto deadline = std::chrono::steady_clock::now() + time;
+        std::string heard;
+        std::array<char, 4096> buffer{};
+        while (!is_whole_answer(heard)) {
+            const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+            const ssize_t count =
+                left > 0ms && hears_within(left) ? recv(m_socket, buffer.data(), buffer.size(), 0) : 0;
+            if (count <= 0)
+                break;
+            heard.append(buffer.data(), count);
+        }
+        return heard;
+    }
+
     std::string say_last(std::string_view bytes)
     {
         say(bytes);
@@ -52,8 +72,25 @@ public:
     }
 
 private:
+    static bool is_whole_answer(const std::string& heard)
+    {
+        const std::size_t head_end = heard.find("\r\n\r\n");
+        const std::size_t length_at = heard.find("Content-Length: ");
+        return head_end != std::string::npos && length_at < head_end &&
+               heard.size() >= head_end + 4 + std::stoul(heard.substr(length_at + std::size("Content-Length: ") - 1));
+    }
+
     int m_socket = socket(AF_INET, SOCK_STREAM, 0);
 };
+
+void allow_descriptors(rlim_t count)
+{
+    rlimit limit{};
+    getrlimit(RLIMIT_NOFILE, &limit);
+    limit.rlim_cur = std::max(limit.rlim_cur, std::min(count, limit.rlim_max));
+    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &limit), 0);
+    ASSERT_GE(limit.rlim_cur, count);
+}
 
 std::string document_of_size(std::size_t size)
 {
@@ -97,6 +134,18 @@ TEST_F(server_contract, bodies_of_the_wrong_shape_are_refused_and_change_nothing
     for (const auto& [method, path] : routes) {
         for (const std::string& body : no_objects)
             EXPECT_EQ(ada.send(method, path, body).status, 400) << path << ' ' << body.substr(0, 20);
+    }
+
+    const std::pair<std::string, std::string> explained[] = {
+        {R"({"c":1e309})", "A number is out of range"},
+        {R"({"c":[-1e400]})", "A number is out of range"},
+        {R"({"c":1e308})" + std::string("]"), "Expected a JSON object"},
+        {"[1e309", "A number is out of range"},
+        {"[]", "Expected a JSON object"},
+    };
+    for (const auto& [body, error] : explained) {
+        EXPECT_EQ(ada.send("PUT", ada.document_path(), body).error(), error) << body;
+        EXPECT_EQ(ada.send("POST", "/auth/sign_in", body).error(), error) << body;
     }
 
     for (const char* body :
@@ -157,6 +206,11 @@ TEST_F(server_contract, odd_http_gets_exactly_one_answer)
         {"GET /" + std::string(9000, 'a') + " HTTP/1.1\r\n\r\n", 414},
         {"GET /" + std::string(100'000, 'a') + " HTTP/1.1\r\n\r\n", 414},
         {"\x16\x03\x01 nonsense\r\n" + hidden, 400},
+        {"GET /health HTTP/1.1\r\nHost : x\r\n\r\n", 400},
+        {"GET /health HTTP/1.1\r\nHost\t: x\r\n\r\n", 400},
+        {"GET /health HTTP/1.1\r\nX-Note: a\r\n folded: b\r\n\r\n", 400},
+        {"GET /health HTTP/1.1\r\n: x\r\n\r\n", 400},
+        {"GET /health HTTP/1.1\r\nX-!#$%&'*+-.^_`|~09az: x :y\r\n\r\n", 200},
     };
     for (const auto& [request, status] : cases) {
         SCOPED_TRACE(request.substr(0, 100));
@@ -207,4 +261,44 @@ TEST_F(server_contract, slow_clients_hold_up_nobody_and_are_dropped)
     EXPECT_THAT(dripping.hear_until_closed(), StartsWith("HTTP/1.1 400"));
     for (raw_connection& connection : silent)
         EXPECT_EQ(connection.hear_until_closed(), "");
+}
+
+TEST_F(server_contract, a_newcomer_takes_the_place_of_the_longest_idle_connection_and_never_of_a_request)
+{
+    // As docs/server.md gives them.
+    constexpr std::size_t places = 900;
+    constexpr std::size_t requesting = 50;
+    constexpr std::size_t newcomer_count = 3;
+    constexpr std::size_t longest_idle = 400;
+    allow_descriptors(places + 200);
+    const auto ask = [](raw_connection& connection, std::chrono::milliseconds time = 10s) {
+        connection.say(health_check);
+        return connection.hear_answer(time);
+    };
+
+    std::vector<std::unique_ptr<raw_connection>> taken;
+    for (std::size_t i = 0; i < places; ++i) {
+        taken.push_back(std::make_unique<raw_connection>(server.url()));
+        ASSERT_THAT(ask(*taken.back()), StartsWith("HTTP/1.1 200"));
+    }
+    // All but the first and a few in the middle ask again. The first, idle the longest, then start a request whose head
+    // has yet to end.
+    for (std::size_t i = requesting; i < places; ++i) {
+        if (i < longest_idle || i >= longest_idle + newcomer_count)
+            ASSERT_THAT(ask(*taken[i]), StartsWith("HTTP/1.1 200"));
+    }
+    for (std::size_t i = 0; i < requesting; ++i)
+        taken[i]->say("GET /health HTTP/1.1\r\n");
+
+    std::list<raw_connection> newcomers;
+    for (std::size_t i = 0; i < newcomer_count; ++i)
+        EXPECT_THAT(ask(newcomers.emplace_back(server.url()), 2s), StartsWith("HTTP/1.1 200")) << "newcomer " << i;
+    for (std::size_t i = longest_idle; i < longest_idle + newcomer_count; ++i)
+        EXPECT_TRUE(taken[i]->hears_within(1s) && taken[i]->hear_until_closed().empty()) << i;
+    for (const std::size_t kept : {requesting, longest_idle + newcomer_count, places - 1})
+        EXPECT_THAT(ask(*taken[kept]), StartsWith("HTTP/1.1 200")) << kept;
+    for (std::size_t i = 0; i < requesting; ++i) {
+        taken[i]->say("\r\n");
+        EXPECT_THAT(taken[i]->hear_answer(), StartsWith("HTTP/1.1 200")) << i;
+    }
 }

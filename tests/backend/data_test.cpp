@@ -46,11 +46,16 @@ TEST_F(server_contract, a_document_comes_back_exactly_as_it_was_last_put)
 {
     api_client ada = signed_up("ada@example.com");
     const std::string path = ada.document_path();
-    const std::string document = R"({"z": 123456789012345678901234567890, "data": "'); --?\\ \u0000 Привет 🐙"})";
+    const std::string documents[] = {
+        R"({"z": 123456789012345678901234567890, "data": "'); --?\\ \u0000 Привет 🐙"})",
+        "\xEF\xBB\xBF{\"after a byte-order mark\": \"\xEF\xBB\xBF\"}",
+    };
 
     EXPECT_EQ(ada.send("PUT", path, R"({"old": true})").status, 200);
-    EXPECT_EQ(ada.send("PUT", path, document).status, 200);
-    EXPECT_EQ(ada.get(path).body, document);
+    for (const std::string& document : documents) {
+        EXPECT_EQ(ada.send("PUT", path, document).status, 200);
+        EXPECT_EQ(ada.get(path).body, document);
+    }
     EXPECT_EQ(ada.send("HEAD", path).status, 200);
 
     EXPECT_EQ(ada.send("DELETE", path).status, 200);

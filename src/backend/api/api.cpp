@@ -250,9 +250,12 @@ response api::reset_password(const call& current)
 
 response api::get_document(const call& current)
 {
-    auto found = m_data.read("SELECT body FROM documents WHERE user_id = ?", {current.user.user_id});
+    // Behind a character of its own, so that a byte-order mark at its start comes back too.
+    auto found = m_data.read("SELECT '.' || body FROM documents WHERE user_id = ?", {current.user.user_id});
     check_document_found(found);
-    return {.body = std::move(found.front())};
+    std::string& body = found.front();
+    body.erase(0, 1);
+    return {.body = std::move(body)};
 }
 
 response api::put_document(const call& current)

@@ -20,7 +20,13 @@ bool is_deeper_than(const nlohmann::json& value, int depth)
 
 nlohmann::json parse_object(std::string_view text)
 {
-    auto value = nlohmann::json::parse(text, nullptr, false);
+    nlohmann::json value;
+    try {
+        value = nlohmann::json::parse(text);
+    } catch (const nlohmann::json::out_of_range&) {
+        throw failure(status::bad_request, "A number is out of range");
+    } catch (const nlohmann::json::parse_error&) {
+    }
     // The parser takes a zero byte for the end, and would overlook what follows it.
     if (!value.is_object() || text.find('\0') != std::string_view::npos)
         throw failure(status::bad_request, "Expected a JSON object");

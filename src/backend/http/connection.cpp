@@ -25,10 +25,11 @@ std::chrono::microseconds time_earned_by(std::size_t bytes)
 
 } // namespace
 
-connection::connection(int socket, SSL_CTX* tls, const stop_signal& stop)
-    : m_socket(socket), m_tls(tls ? SSL_new(tls) : nullptr, SSL_free), m_stop(stop)
+connection::connection(int socket, SSL_CTX* tls, const stop_signal& stop, connection_places::place place)
+    : m_socket(socket), m_place(std::move(place)), m_tls(tls ? SSL_new(tls) : nullptr, SSL_free), m_stop(stop)
 {
     if (tls && !m_tls) {
+        m_place.leave();
         close(m_socket);
         throw std::bad_alloc();
     }
@@ -40,17 +41,27 @@ connection::connection(int socket, SSL_CTX* tls, const stop_signal& stop)
 
 connection::~connection()
 {
+    // No upload of a connection that made room has been refused, and its client could make the next one wait.
+    const bool made_room = m_place.leave();
     if (m_tls)
         SSL_shutdown(m_tls.get());
-    discard_unread_input();
+    if (!made_room)
+        discard_unread_input();
     close(m_socket);
 }
 
 bool connection::await_request()
 {
     m_deadline = clock::now() + (std::exchange(m_has_served, true) ? idle_time : transfer_time);
-    if (m_stop.is_raised() || (m_unread.empty() && !receive()))
+    if (m_stop.is_raised())
         return false;
+    // A request that came with the last one is under way already. Any other is from its first byte on, even a byte
+    // that TLS keeps to itself, such as a handshake's.
+    if (m_unread.empty()) {
+        m_place.await_request();
+        if (!await_input() || !m_place.begin_request() || !receive())
+            return false;
+    }
     m_deadline = clock::now() + transfer_time;
     return true;
 }
@@ -93,6 +104,11 @@ bool connection::receive()
         if (!wait_for(awaited_event(count, POLLIN)))
             return false;
     }
+}
+
+bool connection::await_input() const
+{
+    return (m_tls && SSL_has_pending(m_tls.get()) == 1) || wait_for(POLLIN);
 }
 
 // What a transfer that moved nothing has to wait for; 0 when the connection is over.

@@ -5,6 +5,7 @@
 #include <strings.h>
 
 #include <algorithm>
+#include <string_view>
 
 namespace backend {
 namespace {
@@ -38,12 +39,20 @@ bool has_clear_length(const httplib::Request& raw)
            length.find_first_not_of("0123456789") == std::string::npos;
 }
 
+// The library would take "Host : x" for a field "Host " and hand it on.
+bool is_field_name(const std::string& name)
+{
+    constexpr std::string_view characters =
+        "!#$%&'*+-.^_`|~0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
+    return !name.empty() && name.find_first_not_of(characters) == std::string::npos;
+}
+
 // The library hands a field's value on as a C string, so a NUL would end it early: the token that a client sent would
 // not be the token that is checked.
-bool has_nul_in_a_field(const httplib::Request& raw)
+bool has_malformed_field(const httplib::Request& raw)
 {
     return std::ranges::any_of(raw.headers, [](const auto& field) {
-        return field.first.find('\0') != std::string::npos || field.second.find('\0') != std::string::npos;
+        return !is_field_name(field.first) || field.second.find('\0') != std::string::npos;
     });
 }
 
@@ -132,7 +141,7 @@ http_protocol::http_protocol(request_handler handler) : m_handler(std::move(hand
     Post(any_path, with_body).Put(any_path, with_body).Delete(any_path, with_body);
 
     set_pre_routing_handler([this](const httplib::Request& raw, httplib::Response& out) {
-        if (!has_clear_length(raw) || has_nul_in_a_field(raw))
+        if (!has_clear_length(raw) || has_malformed_field(raw))
             fill(out, malformed());
         else if (announces_too_much(raw))
             fill(out, too_large());

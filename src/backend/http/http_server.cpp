@@ -11,7 +11,8 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// Below the usual limit of 1,024 descriptors. Further clients wait in the listening queue.
+// Below the usual limit of 1,024 descriptors. When they are all taken, an idle connection makes room for the next
+// client, who otherwise waits in the listening queue.
 constexpr std::size_t max_connections = 900;
 constexpr auto pause_when_full = 10ms;
 
@@ -29,7 +30,8 @@ std::string host_in_url(const std::string& host)
 
 } // namespace
 
-http_server::http_server(const server_options& options, request_handler handler) : http_protocol(std::move(handler))
+http_server::http_server(const server_options& options, request_handler handler)
+    : http_protocol(std::move(handler)), m_places(max_connections)
 {
     if (!options.tls_certificate.empty() || !options.tls_key.empty())
         load_certificate(options);
@@ -86,31 +88,36 @@ void http_server::accept_clients()
         poll(watched.data(), watched.size(), -1);
         m_clients.remove_if([](const auto& client) { return client.wait_for(0s) == std::future_status::ready; });
         if (!m_stop.is_raised() && !accept_client())
-            std::this_thread::sleep_for(pause_when_full);
+            m_places.wait_for_room(pause_when_full);
     }
 }
 
 // False when the server is out of places, descriptors or threads; all of these come back.
 bool http_server::accept_client()
 {
-    if (m_clients.size() >= max_connections)
+    if (m_places.are_all_taken()) {
+        m_places.make_room();
         return false;
+    }
     const int socket = accept4(svr_sock_, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
     if (socket < 0)
         return false;
     try {
-        m_clients.push_back(std::async(std::launch::async, [this, socket] { serve(socket); }));
+        m_clients.push_back(std::async(std::launch::async, [this, socket, place = m_places.take(socket)]() mutable {
+            serve(socket, std::move(place));
+        }));
         return true;
     } catch (const std::system_error&) {
+        // The place has gone with the thread that was not made.
         close(socket);
         return false;
     }
 }
 
-void http_server::serve(int socket)
+void http_server::serve(int socket, connection_places::place place)
 {
     try {
-        connection client(socket, m_tls.get(), m_stop);
+        connection client(socket, m_tls.get(), m_stop, std::move(place));
         while (client.await_request() && exchange(client)) {
         }
     } catch (const std::exception& error) {

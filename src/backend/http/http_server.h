@@ -1,5 +1,6 @@
 #pragma once
 
+#include "backend/http/connection_places.h"
 #include "backend/http/http_protocol.h"
 #include "backend/http/stop_signal.h"
 #include "backend/server_options.h"
@@ -27,11 +28,12 @@ private:
     int bind_port(const server_options& options);
     void accept_clients();
     bool accept_client();
-    void serve(int socket);
+    void serve(int socket, connection_places::place place);
 
     std::unique_ptr<SSL_CTX, decltype(&SSL_CTX_free)> m_tls{nullptr, SSL_CTX_free};
     std::string m_url;
     stop_signal m_stop;
+    connection_places m_places;
     std::list<std::future<void>> m_clients;
     std::thread m_listener;
 };

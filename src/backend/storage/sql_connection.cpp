@@ -5,6 +5,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QStringDecoder>
 #include <QUrl>
 #include <QUrlQuery>
 #include <QUuid>
@@ -50,13 +51,20 @@ void aim_at_postgres(QSqlDatabase& database, const std::string& address)
     database.setConnectOptions(options.join(';'));
 }
 
-QVariant to_variant(const sql_connection::value& value)
+// SQLite takes a U+FEFF at the start of UTF-16 text, which is how its driver binds text, for a byte-order mark and
+// drops it. So there, every text goes in behind a mark of its own.
+QVariant to_variant(const sql_connection::value& value, bool is_sqlite)
 {
     if (const auto* number = std::get_if<std::int64_t>(&value))
         return static_cast<qlonglong>(*number);
     const auto text = std::get<std::string_view>(value);
     // A null string would be bound as NULL.
-    return text.empty() ? QString("") : QString::fromUtf8(text.data(), std::ssize(text));
+    if (text.empty())
+        return QString("");
+    // The plain conversion would drop a byte-order mark as well.
+    QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
+    const QString decoded = decoder(QByteArrayView(text.data(), std::ssize(text)));
+    return is_sqlite ? QChar(QChar::ByteOrderMark) + decoded : decoded;
 }
 
 } // namespace
@@ -83,6 +91,7 @@ struct sql_connection::state {
     }
 
     QSqlDatabase database;
+    bool is_sqlite = database.driverName() == "QSQLITE";
     std::unordered_map<std::string, QSqlQuery> prepared;
 };
 
@@ -119,7 +128,7 @@ sql_connection::row sql_connection::query(const char* statement, std::initialize
 {
     QSqlQuery& query = m_state->prepare(statement);
     for (int position = 0; const value& bound : values)
-        query.bindValue(position++, to_variant(bound));
+        query.bindValue(position++, to_variant(bound, m_state->is_sqlite));
     if (!query.exec())
         fail(query.lastError());
 

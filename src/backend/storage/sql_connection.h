@@ -30,7 +30,9 @@ public:
 
     // Runs a statement that takes no values.
     void execute(const std::string& statement);
-    // Binds `values` to the statement's question marks. Yields the first row, which is empty when there is none.
+    // Binds `values` to the statement's question marks, texts byte for byte. Yields the first row, which is empty when
+    // there is none. A text that begins with a byte-order mark loses it when PostgreSQL yields it: select it behind
+    // another character to keep it.
     row query(const char* statement, std::initializer_list<value> values);
 
 private:
