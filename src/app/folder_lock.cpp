@@ -158,7 +158,8 @@ std::error_code folder_lock::keep_holding()
 std::error_code folder_lock::take_again()
 {
     std::error_code failure;
-    std::filesystem::create_directories(m_folder.parent_path(), failure);
+    if (const auto parent = m_folder.parent_path(); !parent.empty())
+        std::filesystem::create_directories(parent, failure);
     if (failure)
         return failure;
     // Made here, so that it is none that another copy made and played in since.

@@ -288,6 +288,9 @@ double stored_energy(const std::filesystem::path& folder)
     return text.empty() ? -1 : save_data_json_serializer::deserialize(text).worlds.worlds.at(0).energy;
 }
 
+// The player removes the folder of a copy that plays, or puts a copy of it back in its place. A folder made again is
+// held by the copy that plays; one that stands there instead is never written by it, so whoever plays there keeps the
+// session.
 TEST(data_folder, removed_or_replaced_while_a_copy_plays_is_held_again_or_left_alone_and_no_session_is_written_over)
 {
     constexpr double energy_of_the_first = 999'970'000;
@@ -329,17 +332,21 @@ TEST(data_folder, removed_or_replaced_while_a_copy_plays_is_held_again_or_left_a
             if (stores_first)
                 first.ask("blur");
 
-            second_copy second("playtest", arguments, environment);
-            second.send("start\n");
             if (!is_put_back && stores_first) {
-                EXPECT_TRUE(second.was_refused()) << "the folder made again is held: " << second.output();
-                EXPECT_THAT(second.output(), HasSubstr("Mollarks is already running with the data in"));
+                for (const char* program : {"playtest", "mollarks"}) {
+                    second_copy second(program, {"--data-dir", data.string()}, environment);
+                    second.send("start\n");
+                    EXPECT_TRUE(second.was_refused()) << "the folder made again is held: " << second.output();
+                    EXPECT_THAT(second.output(), HasSubstr("Mollarks is already running with the data in"));
+                }
                 first.ask("focus");
                 first.send("quit\n");
                 first.end();
                 EXPECT_EQ(stored_energy(data), energy_of_the_first) << "the first copy plays on in it";
                 continue;
             }
+            second_copy second("playtest", arguments, environment);
+            second.send("start\n");
             EXPECT_FALSE(second.was_refused()) << second.output();
             second.ask(set_energy + std::to_string(energy_of_the_second));
             second.send("blur\nquit\n");
