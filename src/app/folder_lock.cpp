@@ -172,7 +172,7 @@ std::error_code folder_lock::take_again()
         std::swap(m_descriptor, taken.m_descriptor);
         std::swap(m_owner_file, taken.m_owner_file);
     } catch (const std::exception& refusal) {
-        // Another copy was quicker: it plays there now.
+        // Most likely another copy was quicker, and plays there now.
         engine::log::error(fmt::format("The data folder {} was removed while the game played, and cannot be held "
                                        "again, so nothing more is stored: {}",
                                        m_folder.string(), refusal.what()));

@@ -68,7 +68,7 @@ session::~session()
 {
     // While the stage still stands, since the last events go out through Qt's event loop.
     platform::disconnect();
-    // Whatever stores as the game ends, while the folder is still held.
+    // Whatever stores as the game ends does so while the folder is still held, and nothing once it is let go.
     m_stage.reset();
     m_audio.reset();
     m_backend.reset();
