@@ -3,6 +3,7 @@
 #include "app/lock_refusal.h"
 #include "app/owner_file.h"
 #include "engine/log.h"
+#include "platform/data_folder.h"
 
 #include <fcntl.h>
 #include <fmt/core.h>
@@ -59,6 +60,8 @@ void unmakeable(const std::filesystem::path& file, int reason)
 namespace {
 
 constexpr mode_t lock_file_mode = 0644;
+// Less the umask, as when the folder was first made.
+constexpr mode_t folder_mode = 0777;
 
 [[noreturn]] void refuse_unopenable(const std::filesystem::path& folder, const std::error_code& reason)
 {
@@ -103,7 +106,7 @@ int open_lock_file(const std::filesystem::path& path)
 }
 
 } // namespace
-folder_lock::folder_lock(const std::filesystem::path& folder)
+folder_lock::folder_lock(const std::filesystem::path& folder) : m_folder(folder)
 {
     std::error_code failure;
     std::filesystem::create_directories(folder, failure);
@@ -112,6 +115,14 @@ folder_lock::folder_lock(const std::filesystem::path& folder)
     m_descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (m_descriptor < 0)
         refuse_unopenable(folder, errno);
+    struct stat held{};
+    if (::fstat(m_descriptor, &held) != 0) {
+        const int reason = errno;
+        ::close(m_descriptor);
+        refuse_unopenable(folder, reason);
+    }
+    m_device = held.st_dev;
+    m_inode = held.st_ino;
 
     const int reason = lock(m_descriptor);
     if (reason == 0)
@@ -132,6 +143,44 @@ folder_lock::~folder_lock()
 {
     if (m_descriptor >= 0)
         ::close(m_descriptor);
+}
+
+std::error_code folder_lock::keep_holding()
+{
+    struct stat found{};
+    if (::stat(m_folder.c_str(), &found) == 0)
+        return found.st_dev == m_device && found.st_ino == m_inode ? std::error_code() : platform::folder_not_held();
+    if (errno != ENOENT)
+        return {errno, std::generic_category()};
+    return take_again();
+}
+
+std::error_code folder_lock::take_again()
+{
+    std::error_code failure;
+    if (const auto parent = m_folder.parent_path(); !parent.empty())
+        std::filesystem::create_directories(parent, failure);
+    if (failure)
+        return failure;
+    // Made here, so that it is none that another copy made and played in since.
+    if (::mkdir(m_folder.c_str(), folder_mode) != 0)
+        return errno == EEXIST ? platform::folder_not_held() : std::error_code(errno, std::generic_category());
+    try {
+        folder_lock taken(m_folder);
+        std::swap(m_device, taken.m_device);
+        std::swap(m_inode, taken.m_inode);
+        std::swap(m_descriptor, taken.m_descriptor);
+        std::swap(m_owner_file, taken.m_owner_file);
+    } catch (const std::exception& refusal) {
+        // Most likely another copy was quicker, and plays there now.
+        engine::log::error(fmt::format("The data folder {} was removed while the game played, and cannot be held "
+                                       "again, so nothing more is stored: {}",
+                                       m_folder.string(), refusal.what()));
+        return platform::folder_not_held();
+    }
+    engine::log::warning(fmt::format("The data folder {} was removed while the game played; it is made again and held.",
+                                     m_folder.string()));
+    return {};
 }
 
 bool folder_lock::lock_through_a_file(const std::filesystem::path& folder)

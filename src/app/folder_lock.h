@@ -1,7 +1,10 @@
 #pragma once
 
+#include <sys/types.h>
+
 #include <filesystem>
 #include <memory>
+#include <system_error>
 
 namespace mollarks {
 
@@ -23,6 +26,12 @@ public:
     folder_lock& operator=(const folder_lock&) = delete;
     ~folder_lock();
 
+    // None while the folder at the path is still the one held; otherwise why nothing may be written there. The player
+    // may remove the folder, or put another in its place, while the game plays, and another copy could then start at
+    // the path. One that is gone is made again here and taken, so that no other copy starts on it while this one plays.
+    // Another folder is never taken: it may hold another copy's session, which a store would write over.
+    std::error_code keep_holding();
+
     // The file that is locked where the folder itself cannot be.
     static constexpr const char* file_name = "lock";
     // The file that names the copy that plays, where nothing can be locked.
@@ -32,7 +41,12 @@ private:
     // Whether the file system keeps no locks; otherwise it holds the descriptor or throws.
     bool lock_through_a_file(const std::filesystem::path& folder);
     void lock_with_an_owner_file(const std::filesystem::path& folder);
+    std::error_code take_again();
 
+    std::filesystem::path m_folder;
+    // The folder that is held, which the one at the path must be.
+    dev_t m_device = 0;
+    ino_t m_inode = 0;
     int m_descriptor = -1;
     std::unique_ptr<owner_file> m_owner_file;
 };

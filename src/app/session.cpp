@@ -13,6 +13,8 @@
 
 #include <QGuiApplication>
 #include <QSessionManager>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -90,15 +92,22 @@ session::~session()
     s_playing = nullptr;
     // While the stage still stands, since the last events go out through Qt's event loop.
     platform::disconnect();
+    // Whatever stores as the game ends does so while the folder is still held, and nothing once it is let go.
+    m_stage.reset();
+    m_audio.reset();
+    m_backend.reset();
+    if (m_taken_folder >= 0)
+        ::close(m_taken_folder);
+    platform::set_data_folder(platform::data_folder(), [] { return platform::folder_not_held(); });
 }
 
-void session::claim_data_folder(const std::filesystem::path& folder, const folder_lock* held_lock)
+void session::claim_data_folder(const std::filesystem::path& folder, folder_lock* held_lock)
 {
     // Before the lock, which may make a file there.
     require_data_folder_access(folder);
-    if (!held_lock)
-        m_lock.emplace(folder);
-    platform::set_data_folder(folder);
+    folder_lock* lock = held_lock ? held_lock : &m_lock.emplace(folder);
+    // Checked before each store, since the player may remove or replace the folder while the game plays.
+    platform::set_data_folder(folder, [lock] { return lock->keep_holding(); });
 }
 
 // A logout asks the program to save before the desktop ends it.
@@ -115,7 +124,7 @@ void session::connect_to_backend(const session_options& options)
         return platform::connect(options.server_url);
 
     const backend::server_options embedded{
-        .data_folder = options.data_folder / "backend",
+        .data_folder = backend_folder(options.data_folder),
         .config_file = options.config_file,
         .clock = device_time_since_1970,
         .time_never_runs_back = true,
@@ -134,7 +143,18 @@ void session::connect_to_backend(const session_options& options)
         return;
     }
     platform::connect(m_backend->url());
-    platform::services().mail_folder = std::filesystem::absolute(embedded.outbox());
+    platform::services().mail_folder = std::filesystem::absolute(options.data_folder / "backend" / "outbox");
+}
+
+// Reached through a descriptor of the folder, so that whatever the backend makes, writes or removes by name stays in
+// the folder that the game took, should the player remove it or put another in its place while the game plays.
+std::filesystem::path session::backend_folder(const std::filesystem::path& folder)
+{
+    m_taken_folder = ::open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    const auto taken = std::filesystem::path("/proc/self/fd") / std::to_string(m_taken_folder);
+    std::error_code ignored;
+    return m_taken_folder >= 0 && std::filesystem::is_directory(taken, ignored) ? taken / "backend"
+                                                                                : folder / "backend";
 }
 
 } // namespace mollarks

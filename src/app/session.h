@@ -25,7 +25,7 @@ struct session_options {
     std::optional<engine::audio_device::kind> audio;
     // The data folder's lock, where the caller holds it over several sessions, as the monkey does over the launches
     // that it forks; otherwise the session takes it.
-    const folder_lock* held_lock = nullptr;
+    folder_lock* held_lock = nullptr;
 };
 
 // One run of the game with everything wired together: the data folder, the backend, the services and the stage.
@@ -51,12 +51,15 @@ public:
     const backend::server* embedded_backend() const { return m_backend.get(); }
 
 private:
-    void claim_data_folder(const std::filesystem::path& folder, const folder_lock* held_lock);
+    void claim_data_folder(const std::filesystem::path& folder, folder_lock* held_lock);
     void connect_to_backend(const session_options& options);
     void answer_the_session_manager();
+    std::filesystem::path backend_folder(const std::filesystem::path& folder);
 
     // First in, last out: nothing is written to the folder without it.
     std::optional<folder_lock> m_lock;
+    // The data folder as it was taken, where the embedded backend keeps its files.
+    int m_taken_folder = -1;
     std::unique_ptr<backend::server> m_backend;
     std::optional<engine::audio_device> m_audio;
     std::optional<engine::stage> m_stage;

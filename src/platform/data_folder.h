@@ -1,11 +1,23 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
+#include <system_error>
 
 namespace platform {
 
-// Where everything that the game keeps on this device lives. The program sets it once, before anything is read.
+// Tells whether this copy still holds the data folder: none when it does, otherwise why nothing may be written there.
+using folder_keeper = std::function<std::error_code()>;
+
+// Where everything that the game keeps on this device lives. The program sets it once, before anything is read, with
+// the keeper of the folder's lock.
 const std::filesystem::path& data_folder();
-void set_data_folder(std::filesystem::path folder);
+void set_data_folder(std::filesystem::path folder, folder_keeper keeper = {});
+
+// None where `folder` may be written: any folder but the data folder, and that one while this copy holds it.
+std::error_code why_not_write_in(const std::filesystem::path& folder);
+
+// Why a store is refused where the data folder is no longer the one that this copy holds.
+std::error_code folder_not_held();
 
 } // namespace platform

@@ -1,6 +1,7 @@
 #include "platform/durable_file.h"
 
 #include "engine/scope_exit.h"
+#include "platform/data_folder.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -52,6 +53,14 @@ private:
     int m_number;
 };
 
+// Before anything is made or removed there: once the data folder was removed or replaced, another copy may play in the
+// one that stands at its path now, and only the copy that holds it may make it again.
+void require_holding(const std::filesystem::path& folder)
+{
+    if (const std::error_code refusal = why_not_write_in(folder))
+        throw std::system_error(refusal, folder);
+}
+
 } // namespace
 
 void replace_file_durably(const std::filesystem::path& file, std::string_view contents,
@@ -63,9 +72,9 @@ void replace_file_durably(const std::filesystem::path& file, std::string_view co
     };
     const auto folder = absolute(file).parent_path();
     const auto draft = std::filesystem::path(file) += ".new";
-    const engine::scope_exit remove_unfinished_draft([&] { ::unlink(draft.c_str()); });
-
     begin(write_step::create);
+    require_holding(folder);
+    const engine::scope_exit remove_unfinished_draft([&] { ::unlink(draft.c_str()); });
     create_directories(folder);
     const descriptor output(draft, O_WRONLY | O_CREAT | O_TRUNC);
     begin(write_step::write);

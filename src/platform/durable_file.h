@@ -12,7 +12,7 @@ enum class write_step { create, write, sync, rename, sync_folder };
 using write_observer = std::function<void(write_step)>;
 
 // Replaces a file so that a kill, a power cut or a failure at any moment leaves its old contents or the new.
-// Only the user can read the file. Throws `std::system_error`.
+// Only the user can read the file. In the data folder, only while this copy holds it. Throws `std::system_error`.
 void replace_file_durably(const std::filesystem::path& file, std::string_view contents,
                           const write_observer& before_step = {});
 

@@ -201,6 +201,9 @@ bool settings_store::write(const contents& values)
     const std::string bytes = encode(values);
     m_on_disk.reset();
     try {
+        // Before a damaged file is moved aside: the folder may have become another copy's.
+        if (const std::error_code refusal = why_not_write_in(m_folder))
+            throw std::system_error(refusal, m_folder.string());
         move_damaged_file_aside();
         replace_file_durably(m_folder / file_name, bytes, m_observer);
     } catch (const std::system_error& failure) {

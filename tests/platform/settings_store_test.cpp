@@ -1,5 +1,7 @@
+#include "platform/data_folder.h"
 #include "platform/settings_store.h"
 
+#include "engine/scope_exit.h"
 #include "support/files.h"
 #include "support/folder_snapshot.h"
 #include "support/other_user.h"
@@ -204,6 +206,26 @@ TEST_F(settings_store_test, the_spare_copy_does_not_bring_back_a_deleted_key)
 
     EXPECT_FALSE(launch().has_key("record"));
     EXPECT_TRUE(launch().has_key("receipt"));
+}
+
+TEST_F(settings_store_test, in_a_data_folder_that_this_copy_no_longer_holds_nothing_is_made_moved_or_removed)
+{
+    // Damaged, so that the next flush would move it aside; and another copy's unfinished write beside it.
+    resize_file(file(), 1);
+    settings_store store = launch();
+    support::write_file(file("settings.dat.new"), "another copy's");
+    platform::set_data_folder(m_folder.path(), [] { return platform::folder_not_held(); });
+    const engine::scope_exit forget_the_data_folder([] { platform::set_data_folder({}); });
+
+    const std::string before = support::folder_snapshot(m_folder.path());
+    EXPECT_FALSE(store.flush(m_renewal));
+    EXPECT_EQ(store.last_failure(), platform::folder_not_held());
+    EXPECT_THROW(platform::replace_file_durably(file(), "mine"), std::system_error) << "nor by any other writer";
+    EXPECT_EQ(support::folder_snapshot(m_folder.path()), before);
+
+    std::filesystem::remove_all(m_folder.path());
+    EXPECT_FALSE(store.flush(m_renewal));
+    EXPECT_FALSE(exists(m_folder.path())) << "it is not made again";
 }
 
 TEST(settings_store, a_copy_that_cannot_be_read_is_not_damaged_and_nothing_is_stored_over_it)

@@ -3,6 +3,7 @@
 #include "core/save/save_data_json_serializer.h"
 #include "platform/data_folder.h"
 #include "platform/services/services.h"
+#include "platform/settings_store.h"
 #include "services/store/purchaser.h"
 #include "support/child_process.h"
 #include "support/device.h"
@@ -22,6 +23,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <sstream>
 #include <thread>
 
 namespace mollarks {
@@ -77,6 +79,20 @@ public:
 
     std::string output() const { return m_process->output(); }
 
+    // Sends one command and waits for its answer, which it returns; empty when none came.
+    std::string ask(std::string_view command)
+    {
+        const std::size_t answered = answers().size();
+        send(std::string(command) + '\n');
+        for (const auto until = std::chrono::steady_clock::now() + longest_refusal;
+             m_process->is_running() && std::chrono::steady_clock::now() < until; std::this_thread::sleep_for(20ms)) {
+            if (const auto all = answers(); all.size() > answered)
+                return all[answered];
+        }
+        const auto all = answers();
+        return all.size() > answered ? all[answered] : "";
+    }
+
     // Gives it the time to do what it was sent, then ends it as the system would.
     void end()
     {
@@ -96,6 +112,16 @@ public:
 
 private:
     std::filesystem::path commands_path() const { return m_folder.path() / "commands"; }
+
+    std::vector<std::string> answers() const
+    {
+        std::vector<std::string> lines;
+        std::istringstream said(output());
+        for (std::string line; std::getline(said, line);)
+            if (line.starts_with(R"({"ok")"))
+                lines.push_back(line);
+        return lines;
+    }
 
     support::temporary_folder m_folder;
     int m_commands = -1;
@@ -254,6 +280,90 @@ void hand_over(const std::filesystem::path& folder, uid_t folder_owner, std::fil
     }
     ASSERT_EQ(::lchown(folder.c_str(), folder_owner, folder_owner), 0);
     permissions(folder, folder_mode);
+}
+
+double stored_energy(const std::filesystem::path& folder)
+{
+    const std::string text = platform::settings_store(folder).get_string(save_data::key_name);
+    return text.empty() ? -1 : save_data_json_serializer::deserialize(text).worlds.worlds.at(0).energy;
+}
+
+// The player removes the folder of a copy that plays, or puts a copy of it back in its place. A folder made again is
+// held by the copy that plays; one that stands there instead is never written by it, so whoever plays there keeps the
+// session.
+TEST(data_folder, removed_or_replaced_while_a_copy_plays_is_held_again_or_left_alone_and_no_session_is_written_over)
+{
+    constexpr double energy_of_the_first = 999'970'000;
+    constexpr double energy_of_the_second = 7;
+    const std::string set_energy = "set /worlds/worlds/0/energy ";
+    const std::string no_longer_saved = "Progress is no longer saved: the game's folder was replaced while the game "
+                                        "was open. Close the game and start it again.";
+    const struct {
+        const char* change;
+        bool is_put_back;
+        // Whether the first copy stores before the second starts.
+        bool stores_first;
+    } cases[] = {
+        {"removed, then stored", false, true},
+        {"removed, then another copy starts", false, false},
+        {"replaced by a copy, then stored", true, true},
+        {"replaced by a copy, then another copy starts", true, false},
+    };
+    using support::file_locks;
+    for (const file_locks kind : {file_locks::local, file_locks::writable_only, file_locks::none}) {
+        support::device device;
+        device.play([](driver&) {});
+        const auto data = device.options.data_dir;
+        const auto backup = data.parent_path() / "backup";
+        std::filesystem::copy(data, backup, std::filesystem::copy_options::recursive);
+        const std::vector<std::string> arguments{"--data-dir", data.string(), "--time",
+                                                 std::to_string(static_cast<std::int64_t>(*device.options.time))};
+        const auto environment = support::environment_with(kind);
+
+        for (const auto& [change, is_put_back, stores_first] : cases) {
+            SCOPED_TRACE(fmt::format("{} locks, {}", support::name_of(kind), change));
+            second_copy first("playtest", arguments, environment);
+            EXPECT_THAT(first.ask("start"), HasSubstr(R"({"ok":true)")) << first.output();
+            first.ask(set_energy + std::to_string(energy_of_the_first));
+
+            std::filesystem::remove_all(data);
+            if (is_put_back)
+                std::filesystem::copy(backup, data, std::filesystem::copy_options::recursive);
+            if (stores_first)
+                first.ask("blur");
+
+            if (!is_put_back && stores_first) {
+                for (const char* program : {"playtest", "mollarks"}) {
+                    second_copy second(program, {"--data-dir", data.string()}, environment);
+                    second.send("start\n");
+                    EXPECT_TRUE(second.was_refused()) << "the folder made again is held: " << second.output();
+                    EXPECT_THAT(second.output(), HasSubstr("Mollarks is already running with the data in"));
+                }
+                first.ask("focus");
+                first.send("quit\n");
+                first.end();
+                EXPECT_EQ(stored_energy(data), energy_of_the_first) << "the first copy plays on in it";
+                continue;
+            }
+            second_copy second("playtest", arguments, environment);
+            second.send("start\n");
+            EXPECT_FALSE(second.was_refused()) << second.output();
+            second.ask(set_energy + std::to_string(energy_of_the_second));
+            second.send("blur\nquit\n");
+            second.end();
+            ASSERT_EQ(stored_energy(data), energy_of_the_second);
+            const std::string left = support::folder_snapshot(data);
+
+            first.ask("blur");
+            first.ask("focus");
+            first.ask("wait 1");
+            EXPECT_THAT(first.ask("text save_failure_notice/m_message"), HasSubstr(no_longer_saved)) << first.output();
+            first.send("quit\n");
+            first.end();
+            EXPECT_EQ(stored_energy(data), energy_of_the_second) << "the second copy's session is kept";
+            EXPECT_EQ(support::folder_snapshot(data), left) << "nothing of the first copy lands there";
+        }
+    }
 }
 
 TEST(data_folder, that_another_user_made_is_refused_with_how_to_give_it_back_and_left_as_it_was)

@@ -35,7 +35,7 @@ struct options {
     bool developer = false;
     bool listen = false; // mixes the sound, for `loudness`
     // Held by whoever launches the game again and again on the same data; the game takes it otherwise.
-    const mollarks::folder_lock* held_lock = nullptr;
+    mollarks::folder_lock* held_lock = nullptr;
 };
 
 // Plays the real game without a display, on a virtual clock. There can be one in a process.

@@ -2,6 +2,7 @@
 
 #include "core/save/save_data_json_serializer.h"
 #include "framework/log/debug.h"
+#include "platform/data_folder.h"
 
 #include <cerrno>
 #include <sstream>
@@ -114,7 +115,10 @@ save_data start_new_record()
 void note_failure(std::error_code reason)
 {
     const bool is_space = reason == std::errc::no_space_on_device || reason.value() == EDQUOT;
-    s_failure = is_space ? store_failure::disk_full : store_failure::folder_not_writable;
+    if (reason == platform::folder_not_held())
+        s_failure = store_failure::folder_replaced;
+    else
+        s_failure = is_space ? store_failure::disk_full : store_failure::folder_not_writable;
 }
 
 void end_failures()

@@ -17,8 +17,9 @@ bool store(const save_data& record, platform::settings_store::changes along_with
 // Sent with each record that has reached the disk.
 inline engine::signal<const save_data&> stored;
 
-// Why records no longer reach the disk.
-enum class store_failure { disk_full, folder_not_writable };
+// Why records no longer reach the disk. A folder is replaced where the player removed the data folder, or put another
+// in its place, while the game played: this copy may not write in the one that stands there now.
+enum class store_failure { disk_full, folder_not_writable, folder_replaced };
 
 // Once in each run of failed stores, why they fail; whoever takes it tells the player. A store that succeeds ends the
 // run.

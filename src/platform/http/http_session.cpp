@@ -25,6 +25,13 @@ std::string text_member(const nlohmann::json& object, const char* key)
     return object.contains(key) && object[key].is_string() ? object[key].get<std::string>() : "";
 }
 
+// Not from a data folder that this copy no longer holds, where it would sign another copy out.
+void forget(const std::filesystem::path& file)
+{
+    if (!why_not_write_in(file.parent_path()))
+        QFile::remove(file);
+}
+
 } // namespace
 
 http_session::http_session(http_client& client) : m_client(client)
@@ -48,7 +55,7 @@ bool http_session::begin(const std::string& answer)
         replace_file_durably(file(), answer);
     } catch (const std::system_error& error) {
         engine::log::warning(std::string("The sign-in lasts only until the game closes: ") + error.what());
-        QFile::remove(file());
+        forget(file());
     }
     changed.send(user_id() != previous_id);
     return true;
@@ -60,7 +67,7 @@ void http_session::end()
         return;
     m_user.reset();
     m_token.clear();
-    QFile::remove(file());
+    forget(file());
     changed.send(true);
 }
 

@@ -18,7 +18,12 @@ bool is_in_view()
 std::string message_for(record_storage::store_failure failure)
 {
     using enum record_storage::store_failure;
-    return localization::localize(failure == disk_full ? "SAVE_FAILED_DISK_FULL" : "SAVE_FAILED_NOT_WRITABLE");
+    switch (failure) {
+    case disk_full: return localization::localize("SAVE_FAILED_DISK_FULL");
+    case folder_not_writable: return localization::localize("SAVE_FAILED_NOT_WRITABLE");
+    case folder_replaced: return localization::localize("SAVE_FAILED_FOLDER_REPLACED");
+    }
+    return {};
 }
 
 } // namespace

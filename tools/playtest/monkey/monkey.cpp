@@ -134,7 +134,7 @@ report run(options device, origin from, int actions)
     // launch that fails, and held over all the launches: each forked one plays under this lock, and no other copy can
     // slip in between them.
     mollarks::require_data_folder_access(device.data_dir);
-    const mollarks::folder_lock folder_in_use(device.data_dir);
+    mollarks::folder_lock folder_in_use(device.data_dir);
     device.held_lock = &folder_in_use;
     prepare_device(device, from);
     const std::string how_to_repeat = fmt::format("--seed {} --time {}", *device.seed, *device.time);
