@@ -411,6 +411,21 @@ TEST(folder_lock, where_nothing_locks_lets_only_one_copy_play_on_once_a_stopped_
     }
 }
 
+// The copy that holds the lock on a network file system names itself for those that cannot lock, where there is room.
+TEST(folder_lock, plays_on_the_lock_alone_where_a_full_disk_has_no_room_to_name_the_copy_that_holds_it)
+{
+    const support::small_disk disk;
+    if (!disk.is_mounted())
+        GTEST_SKIP() << "a tmpfs cannot be mounted here";
+    disk.fill();
+    const auto data = disk.path() / "data";
+    copy first(data, support::file_locks::writable_only);
+    EXPECT_EQ(first.refusal(), "");
+    copy second(data, support::file_locks::writable_only);
+    EXPECT_THAT(second.refusal(), HasSubstr("Mollarks is already running with the data in " + data.string()));
+    EXPECT_EQ(names_in(data), std::vector<std::string>{folder_lock::file_name}) << "nothing is left half made";
+}
+
 TEST(folder_lock, names_a_lock_file_that_cannot_serve_and_what_is_wrong_with_it_and_leaves_the_folder_as_it_was)
 {
     using support::file_locks;
