@@ -25,14 +25,14 @@ constexpr auto beat_time = 2s;
 // clock can be off.
 constexpr auto watching_time = 3 * beat_time;
 constexpr auto look_between_beats = 100ms;
-// How long a start waits for another that takes the file over at the same time, before it calls the folder taken.
-constexpr auto waiting_time = 6s;
 constexpr auto look_again = 10ms;
 
 } // namespace
 
 owner_file::owner_file(const std::filesystem::path& path, need kind) : m_path(path), m_need(kind)
 {
+    // How long a start waits for another that takes the file over at the same time, before it calls the folder taken.
+    constexpr auto waiting_time = claim_time + 1s;
     for (auto until = std::chrono::steady_clock::now() + waiting_time;; std::this_thread::sleep_for(look_again)) {
         const int descriptor = ::open(path.c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
         if (descriptor < 0 && errno == ENOENT) {

@@ -35,6 +35,11 @@ public:
 private:
     enum class watched { beat, changed, still };
 
+    // A claim on the file that stays this long, as this copy's own clock counts, was left by a copy that ended while
+    // it took the file over, which takes it a moment. Not by the file's times: a network file system's clock can be
+    // off.
+    static constexpr std::chrono::seconds claim_time{5};
+
     // Whether this copy holds the file now; false when it must look at it again.
     bool make();
     bool take_over(const std::string& judged, std::int64_t judged_take);

@@ -13,12 +13,7 @@
 namespace mollarks {
 namespace {
 
-using namespace std::chrono_literals;
-
 constexpr mode_t file_mode = 0644;
-// A claim on the file that stays this long, as this copy's own clock counts, was left by a copy that ended while it
-// took the file over, which takes it a moment. Not by the file's times: a network file system's clock can be off.
-constexpr auto claim_time = 5s;
 
 std::filesystem::path claim_path(const std::filesystem::path& path, std::int64_t take)
 {

@@ -30,7 +30,7 @@ int main(int count, char** arguments)
     while (count > 2 && !std::filesystem::exists(arguments[2]))
         std::this_thread::sleep_for(std::chrono::microseconds(200));
     try {
-        mollarks::folder_lock lock(arguments[1]);
+        const mollarks::folder_lock lock(arguments[1]);
         std::puts("held");
         std::fflush(stdout);
         constexpr timespec look_again{0, 50'000'000};
