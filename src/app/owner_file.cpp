@@ -108,22 +108,28 @@ void owner_file::refuse(const std::string& judged) const
     lock_refusal::taken(m_path.parent_path());
 }
 
-// Whether the record that was judged beats while this copy looks, is replaced, or stays as it was.
+// Whether the record that was judged beats while this copy looks, is replaced, or stays as it was. One that changes
+// but is never whole is written all the same, by a copy that this one cannot read: that counts as a beat.
 owner_file::watched owner_file::watch(const std::string& judged) const
 {
     const auto before = owner_record::read(judged);
+    std::string seen(own_bytes(judged));
+    bool changed_unread = false;
     for (const auto until = std::chrono::steady_clock::now() + watching_time; std::chrono::steady_clock::now() < until;
          std::this_thread::sleep_for(look_between_beats)) {
         const std::string text = read_afresh(m_path);
-        if (own_bytes(text) == own_bytes(judged))
+        if (own_bytes(text) == seen)
             continue;
         const auto now = owner_record::read(text);
-        // Read while it was written: the next look sees it whole.
-        if (!now)
+        if (!now) {
+            // Read while it was written, or of a kind that this version cannot read.
+            seen = text;
+            changed_unread = true;
             continue;
+        }
         return before && now->is_same_take(*before) && !now->free ? watched::beat : watched::changed;
     }
-    return watched::still;
+    return changed_unread ? watched::beat : watched::still;
 }
 
 // On a thread of its own, since a game that is away paints few frames, or none, and a frame can take long.
