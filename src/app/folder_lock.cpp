@@ -7,8 +7,10 @@
 
 #include <fcntl.h>
 #include <fmt/core.h>
+#include <linux/magic.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/vfs.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -16,46 +18,6 @@
 #include <system_error>
 
 namespace mollarks {
-
-namespace lock_refusal {
-
-void taken(const std::filesystem::path& folder)
-{
-    throw std::runtime_error(
-        fmt::format("Mollarks is already running with the data in {}. Close that copy first.", folder.string()));
-}
-
-void taken_elsewhere(const std::filesystem::path& file, const std::string& host)
-{
-    throw std::runtime_error(fmt::format(
-        "Mollarks is already running with the data in {} on {}. Close that copy first; if it has ended, remove {}.",
-        file.parent_path().string(), host.empty() ? "another computer" : "the computer " + host, file.string()));
-}
-
-void unusable(const std::filesystem::path& file, int reason)
-{
-    std::error_code ignored;
-    const auto kind = std::filesystem::symlink_status(file, ignored).type();
-    std::string what = std::error_code(reason, std::generic_category()).message();
-    if (kind == std::filesystem::file_type::directory)
-        what = "it is a folder";
-    else if (kind == std::filesystem::file_type::symlink)
-        what = fmt::format("it is a link to {}{}", std::filesystem::read_symlink(file, ignored).string(),
-                           std::filesystem::exists(file, ignored) ? ", where a plain file must be"
-                                                                  : ", which leads nowhere");
-    else if (kind != std::filesystem::file_type::regular && kind != std::filesystem::file_type::not_found)
-        what = "it is not a plain file";
-    throw std::runtime_error(fmt::format("Mollarks cannot use its lock file {}: {}.", file.string(), what));
-}
-
-void unmakeable(const std::filesystem::path& file, int reason)
-{
-    throw std::runtime_error(
-        fmt::format("Mollarks cannot make its lock file {}: {}. Without it, another copy could play on the same data.",
-                    file.string(), std::error_code(reason, std::generic_category()).message()));
-}
-
-} // namespace lock_refusal
 
 namespace {
 
@@ -105,7 +67,30 @@ int open_lock_file(const std::filesystem::path& path)
     }
 }
 
+// Where a copy on another client may not see this one's lock, since the lock service can be out of its reach, or the
+// file system locks on each client alone.
+bool is_shared_over_a_network(int descriptor)
+{
+    constexpr long smb2_magic = 0xfe534d42;
+    constexpr long cifs_magic = 0xff534d42;
+    struct statfs system{};
+    if (::fstatfs(descriptor, &system) != 0)
+        return false;
+    switch (static_cast<long>(system.f_type)) {
+    case NFS_SUPER_MAGIC:
+    case SMB_SUPER_MAGIC:
+    case smb2_magic:
+    case cifs_magic:
+    case CEPH_SUPER_MAGIC:
+    case V9FS_MAGIC:
+    case AFS_SUPER_MAGIC:
+    case FUSE_SUPER_MAGIC: return true;
+    default: return false;
+    }
+}
+
 } // namespace
+
 folder_lock::folder_lock(const std::filesystem::path& folder) : m_folder(folder)
 {
     std::error_code failure;
@@ -125,6 +110,8 @@ folder_lock::folder_lock(const std::filesystem::path& folder) : m_folder(folder)
     m_inode = held.st_ino;
 
     const int reason = lock(m_descriptor);
+    if (reason == 0 && is_shared_over_a_network(m_descriptor))
+        name_this_copy_beside_the_lock(folder);
     if (reason == 0)
         return;
     ::close(m_descriptor);
@@ -132,8 +119,10 @@ folder_lock::folder_lock(const std::filesystem::path& folder) : m_folder(folder)
     if (reason == EWOULDBLOCK)
         lock_refusal::taken(folder);
     // NFS emulates flock() with a lock on a byte range, which asks for a descriptor open for writing.
-    if (reason == EBADF && lock_through_a_file(folder))
+    if (reason == EBADF && lock_through_a_file(folder)) {
+        name_this_copy_beside_the_lock(folder);
         return;
+    }
     if (reason != EBADF && !cannot_lock_there(reason))
         refuse_unopenable(folder, reason);
     lock_with_an_owner_file(folder);
@@ -147,6 +136,9 @@ folder_lock::~folder_lock()
 
 std::error_code folder_lock::keep_holding()
 {
+    // Where nothing locks, another copy may have taken the folder over while this one slept.
+    if (!holds())
+        return platform::folder_not_held();
     struct stat found{};
     if (::stat(m_folder.c_str(), &found) == 0)
         return found.st_dev == m_device && found.st_ino == m_inode ? std::error_code() : platform::folder_not_held();
@@ -208,6 +200,22 @@ bool folder_lock::lock_through_a_file(const std::filesystem::path& folder)
     if (!cannot_lock_there(reason))
         lock_refusal::unusable(path, reason);
     return false;
+}
+
+bool folder_lock::holds() const
+{
+    return !m_owner_file || m_owner_file->holds();
+}
+
+void folder_lock::name_this_copy_beside_the_lock(const std::filesystem::path& folder)
+{
+    try {
+        m_owner_file = std::make_unique<owner_file>(folder / owner_file_name, owner_file::need::beside_a_lock);
+    } catch (...) {
+        ::close(m_descriptor);
+        m_descriptor = -1;
+        throw;
+    }
 }
 
 void folder_lock::lock_with_an_owner_file(const std::filesystem::path& folder)

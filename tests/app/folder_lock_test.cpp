@@ -111,6 +111,22 @@ public:
         m_process.wait();
     }
 
+    // As Ctrl-Z does, or a file server that hangs, and the other way.
+    void stop() { ::kill(holder_id(), SIGSTOP); }
+    void go_on() { ::kill(holder_id(), SIGCONT); }
+    bool is_stopped() const
+    {
+        const std::string stat = support::read_file(fmt::format("/proc/{}/stat", holder_id()));
+        return stat.size() > stat.rfind(')') + 2 && stat[stat.rfind(')') + 2] == 'T';
+    }
+
+    // Whether it has found that another copy took the folder over, after it held it.
+    bool has_lost() const
+    {
+        const auto held = output().find("held\n");
+        return held != std::string::npos && output().find("lost\n", held) != std::string::npos;
+    }
+
 private:
     // Where it was started apart, the holder is a process further down, which `unshare` does not pass signals to.
     pid_t holder_id() const
@@ -148,6 +164,17 @@ std::vector<std::string> apart(std::vector<std::string> namespaces, const std::s
     return namespaces;
 }
 
+// On a machine with the id in the given file, and the given name and boot unless those are empty.
+std::vector<std::string> on_machine(const std::filesystem::path& id, const std::string& name,
+                                    const std::filesystem::path& boot = {})
+{
+    std::string setup = boot.empty() ? "" : "mount --bind '" + boot.string() + "' /proc/sys/kernel/random/boot_id && ";
+    for (const char* path : {"/etc/machine-id", "/var/lib/dbus/machine-id"})
+        if (std::filesystem::exists(path))
+            setup += "mount --bind '" + id.string() + "' " + path + " && ";
+    return apart({"--mount", "--uts"}, setup + (name.empty() ? "" : "hostname " + name + " && "));
+}
+
 // A process of another program with the given number, where root can choose it; zero otherwise.
 pid_t start_other_program_as(pid_t id)
 {
@@ -172,7 +199,7 @@ std::vector<std::string> names_in(const std::filesystem::path& folder)
     return names;
 }
 
-TEST(folder_lock, where_nothing_locks_takes_over_what_a_copy_left_behind_unless_it_may_still_play_elsewhere)
+TEST(folder_lock, where_nothing_locks_takes_over_what_a_copy_left_behind_wherever_it_played)
 {
     using support::file_locks;
     const support::temporary_folder place;
@@ -180,6 +207,8 @@ TEST(folder_lock, where_nothing_locks_takes_over_what_a_copy_left_behind_unless_
     const auto other_machine = place.path() / "machine-id";
     support::write_file(other_boot, "0b0b0b0b-1111-2222-3333-444444444444\n");
     support::write_file(other_machine, "feedc0de00000000feedc0de00000000\n");
+    const auto no_machine = place.path() / "no machine-id";
+    support::write_file(no_machine, "");
     const auto as_before_power_cut = [](std::size_t lines) {
         return [lines](const std::filesystem::path& file) {
             std::string text = support::read_file(file);
@@ -197,51 +226,51 @@ TEST(folder_lock, where_nothing_locks_takes_over_what_a_copy_left_behind_unless_
         std::function<void(const std::filesystem::path&)> left;
         bool number_reused;
         std::vector<std::string> next;
-        // What the next copy says, of the file, where it is refused.
-        std::function<std::string(const std::filesystem::path&)> refused;
     } cases[] = {
-        {"empty", {}, as_before_power_cut(0), false, {}, {}},
-        {"only its first line", {}, as_before_power_cut(1), false, {}, {}},
-        {"only its first two lines", {}, as_before_power_cut(2), false, {}, {}},
-        {"empty, and being written right now",
-         {},
-         [](const std::filesystem::path& file) { support::write_file(file, ""); },
-         false,
+        {"empty", {}, as_before_power_cut(0), false, {}},
+        {"only its first line", {}, as_before_power_cut(1), false, {}},
+        {"only its first two lines", {}, as_before_power_cut(2), false, {}},
+        {"empty, its time set by a file server whose clock is ahead",
          {},
          [](const std::filesystem::path& file) {
-             return "Mollarks is already running with the data in " + file.parent_path().string() +
-                    ". Close that copy first.\n";
-         }},
+             support::write_file(file, "");
+             std::filesystem::last_write_time(file, std::filesystem::file_time_type::clock::now() + 3s);
+         },
+         false,
+         {}},
+        {"longer than one record by a byte",
+         {},
+         [](const std::filesystem::path& file) { support::write_file(file, support::read_file(file) + "x"); },
+         false,
+         {}},
+        {"of a later version, with more fields than one record can hold",
+         {},
+         [](const std::filesystem::path& file) {
+             std::string text = support::read_file(file);
+             text.insert(text.find("\nend ") + 1, "colour teal\nnotes " + std::string(700, 'n') + "\n");
+             support::write_file(file, text);
+         },
+         false,
+         {}},
         {"from another boot, its number now another program's",
          apart({"--mount"}, "mount --bind " + other_boot.string() + " /proc/sys/kernel/random/boot_id && "),
          {},
          true,
-         {},
          {}},
         {"beside a claim on it left by a copy that crashed while it took the file over",
          {},
          [](const std::filesystem::path& file) { support::write_file(file.string() + ".take-2", ""); },
          false,
-         {},
          {}},
-        {"written before the machine was renamed", apart({"--uts"}, "hostname before-renaming && "), {}, false, {}, {}},
-        {"left inside a PID namespace", apart(sandbox), {}, false, apart(sandbox), {}},
-        {"from another machine",
-         apart({"--mount", "--uts"},
-               "mount --bind " + other_machine.string() + " /etc/machine-id && hostname far-away && "),
-         {},
-         false,
-         {},
-         [](const std::filesystem::path& file) {
-             return "Mollarks is already running with the data in " + file.parent_path().string() +
-                    " on the computer far-away. Close that copy first; if it has ended, remove " + file.string() +
-                    ".\n";
-         }},
+        {"written before the machine was renamed", apart({"--uts"}, "hostname before-renaming && "), {}, false, {}},
+        {"left inside a PID namespace", apart(sandbox), {}, false, apart(sandbox)},
+        {"from another machine", on_machine(other_machine, "far-away", other_boot), {}, false, {}},
+        {"before this machine's id was emptied", {}, {}, false, on_machine(no_machine, "")},
     };
     for (const auto& leftover : cases) {
         SCOPED_TRACE(leftover.name);
         // Namespaces, mounts and a chosen process number are root's.
-        if (::geteuid() != 0 && (!leftover.first.empty() || leftover.number_reused))
+        if (::geteuid() != 0 && (!leftover.first.empty() || !leftover.next.empty() || leftover.number_reused))
             continue;
         const support::temporary_folder data;
         const auto file = data.path() / folder_lock::owner_file_name;
@@ -258,17 +287,12 @@ TEST(folder_lock, where_nothing_locks_takes_over_what_a_copy_left_behind_unless_
         }
 
         copy next(data.path(), file_locks::none, leftover.next);
-        const std::string refusal = next.refusal();
-        if (leftover.refused) {
-            EXPECT_EQ(refusal, leftover.refused(file));
-        } else {
-            EXPECT_EQ(refusal, "");
-            EXPECT_EQ(next.end(), 0);
-            copy after(data.path(), file_locks::none);
-            EXPECT_EQ(after.refusal(), "") << "the copy that ended let go";
-            copy beside(data.path(), file_locks::none);
-            EXPECT_THAT(beside.refusal(), HasSubstr("Mollarks is already running with the data in "));
-        }
+        EXPECT_EQ(next.refusal(), "");
+        EXPECT_EQ(next.end(), 0);
+        copy after(data.path(), file_locks::none);
+        EXPECT_EQ(after.refusal(), "") << "the copy that ended let go";
+        copy beside(data.path(), file_locks::none);
+        EXPECT_THAT(beside.refusal(), HasSubstr("Mollarks is already running with the data in "));
         EXPECT_EQ(names_in(data.path()), std::vector<std::string>{folder_lock::owner_file_name})
             << "nothing is left beside the file";
         if (other_program > 0) {
@@ -276,6 +300,130 @@ TEST(folder_lock, where_nothing_locks_takes_over_what_a_copy_left_behind_unless_
             waitpid(other_program, nullptr, 0);
         }
     }
+}
+
+// A copy that plays where the next start cannot see its process, or where the next start cannot lock as it did.
+TEST(folder_lock, keeps_out_a_start_that_cannot_see_the_copy_that_plays_for_as_long_as_that_one_beats)
+{
+    using support::file_locks;
+    const support::temporary_folder place;
+    const auto other_boot = place.path() / "boot_id";
+    const auto other_machine = place.path() / "machine-id";
+    const auto no_machine = place.path() / "no machine-id";
+    support::write_file(other_boot, "0b0b0b0b-1111-2222-3333-444444444444\n");
+    support::write_file(other_machine, "feedc0de00000000feedc0de00000000\n");
+    support::write_file(no_machine, "");
+    const auto sandbox = apart({"--pid", "--fork", "--mount-proc", "--kill-child"});
+    const struct {
+        std::string name;
+        file_locks first_locks;
+        std::vector<std::string> first;
+        file_locks next_locks;
+        std::vector<std::string> next;
+        // The machine that the refusal names, where it names one.
+        std::string elsewhere;
+    } cases[] = {
+        {"each in a sandbox of its own", file_locks::none, sandbox, file_locks::none, sandbox, ""},
+        {"the one that plays in a sandbox", file_locks::none, sandbox, file_locks::none, {}, ""},
+        {"on a clone of this machine, booted apart",
+         file_locks::none,
+         apart({"--mount"}, "mount --bind " + other_boot.string() + " /proc/sys/kernel/random/boot_id && "),
+         file_locks::none,
+         {},
+         ""},
+        {"on another machine",
+         file_locks::none,
+         on_machine(other_machine, "far-away", other_boot),
+         file_locks::none,
+         {},
+         "far-away"},
+        {"before this machine's id was emptied",
+         file_locks::none,
+         {},
+         file_locks::none,
+         on_machine(no_machine, ""),
+         ""},
+        {"holding the lock, where the next start cannot lock", file_locks::writable_only, {}, file_locks::none, {}, ""},
+        {"where nothing could lock, before the next start can",
+         file_locks::none,
+         {},
+         file_locks::writable_only,
+         {},
+         ""},
+    };
+    for (const auto& playing_apart : cases) {
+        SCOPED_TRACE(playing_apart.name);
+        if (::geteuid() != 0 && (!playing_apart.first.empty() || !playing_apart.next.empty()))
+            continue;
+        const support::temporary_folder data;
+        copy playing(data.path(), playing_apart.first_locks, playing_apart.first);
+        ASSERT_EQ(playing.refusal(), "");
+        copy next(data.path(), playing_apart.next_locks, playing_apart.next);
+        EXPECT_EQ(next.refusal(),
+                  "Mollarks is already running with the data in " + data.path().string() +
+                      (playing_apart.elsewhere.empty() ? "" : " on the computer " + playing_apart.elsewhere) +
+                      ". Close that copy first.\n");
+        EXPECT_FALSE(playing.has_lost()) << playing.output();
+        EXPECT_EQ(playing.end(), 0);
+        copy after(data.path(), playing_apart.next_locks, playing_apart.next);
+        EXPECT_EQ(after.refusal(), "") << "the copy that ended let go";
+    }
+}
+
+// Stopped, as by Ctrl-Z or a file server that hangs, for longer than a start watches for a beat.
+TEST(folder_lock, where_nothing_locks_lets_only_one_copy_play_on_once_a_stopped_one_goes_on)
+{
+    using support::file_locks;
+    const auto wait_until = [](const std::function<bool()>& done) {
+        for (const auto until = std::chrono::steady_clock::now() + longest_start;
+             !done() && std::chrono::steady_clock::now() < until;)
+            std::this_thread::sleep_for(10ms);
+        return done();
+    };
+    // A sandbox keeps the next start from seeing the stopped copy's process, which it would otherwise wait for.
+    if (::geteuid() == 0) {
+        SCOPED_TRACE("the copy that plays");
+        const support::temporary_folder data;
+        copy stopped(data.path(), file_locks::none, apart({"--pid", "--fork", "--mount-proc", "--kill-child"}));
+        ASSERT_EQ(stopped.refusal(), "");
+        stopped.stop();
+        copy next(data.path(), file_locks::none);
+        EXPECT_EQ(next.refusal(), "") << "a copy that does not beat is taken over";
+        stopped.go_on();
+        EXPECT_TRUE(wait_until([&] { return stopped.has_lost(); })) << stopped.output();
+        EXPECT_FALSE(next.has_lost()) << next.output();
+    }
+    {
+        SCOPED_TRACE("a copy that takes the file over, between its read-back and its write");
+        const support::temporary_folder data;
+        copy crashed(data.path(), file_locks::none);
+        ASSERT_EQ(crashed.refusal(), "");
+        crashed.kill();
+        copy slow(data.path(), file_locks::none, {"env", "MOLLARKS_TEST_STOP_AT_WRITE=lock.owner"});
+        ASSERT_TRUE(wait_until([&] { return slow.is_stopped(); })) << slow.output();
+        copy quick(data.path(), file_locks::none);
+        EXPECT_EQ(quick.refusal(), "") << "the claim of a copy that does not go on is passed by";
+        slow.go_on();
+        EXPECT_TRUE(wait_until([&] {
+            return slow.has_lost() || slow.output().find("Mollarks is already running") != std::string::npos;
+        })) << slow.output();
+        EXPECT_FALSE(quick.has_lost()) << "the later take stands: " << quick.output();
+    }
+}
+
+// The copy that holds the lock on a network file system names itself for those that cannot lock, where there is room.
+TEST(folder_lock, plays_on_the_lock_alone_where_a_full_disk_has_no_room_to_name_the_copy_that_holds_it)
+{
+    const support::small_disk disk;
+    if (!disk.is_mounted())
+        GTEST_SKIP() << "a tmpfs cannot be mounted here";
+    disk.fill();
+    const auto data = disk.path() / "data";
+    copy first(data, support::file_locks::writable_only);
+    EXPECT_EQ(first.refusal(), "");
+    copy second(data, support::file_locks::writable_only);
+    EXPECT_THAT(second.refusal(), HasSubstr("Mollarks is already running with the data in " + data.string()));
+    EXPECT_EQ(names_in(data), std::vector<std::string>{folder_lock::file_name}) << "nothing is left half made";
 }
 
 TEST(folder_lock, names_a_lock_file_that_cannot_serve_and_what_is_wrong_with_it_and_leaves_the_folder_as_it_was)

@@ -1,6 +1,6 @@
 // Takes a data folder as the game does and holds it until SIGTERM, for the tests that start many copies at once.
 // Says "ready", waits for the file given after the folder if there is one, takes the folder, says "held", or what
-// the game would say, and ends with 1.
+// the game would say, and ends with 1. Says "lost" should another copy take the folder over while it holds it.
 #include "app/folder_lock.h"
 
 #include <signal.h>
@@ -33,8 +33,14 @@ int main(int count, char** arguments)
         const mollarks::folder_lock lock(arguments[1]);
         std::puts("held");
         std::fflush(stdout);
-        int signal = 0;
-        sigwait(&ending, &signal);
+        constexpr timespec look_again{0, 50'000'000};
+        for (bool held = true; sigtimedwait(&ending, nullptr, &look_again) < 0;) {
+            if (held && !lock.holds()) {
+                held = false;
+                std::puts("lost");
+                std::fflush(stdout);
+            }
+        }
     } catch (const std::runtime_error& refusal) {
         std::puts(refusal.what());
         return 1;
