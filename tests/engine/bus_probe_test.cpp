@@ -79,7 +79,8 @@ TEST_F(bus_probe, tells_a_bus_that_answers_from_one_that_stalls_anywhere_before_
         {"a paused daemon", paused_daemon.address(), verdict::silent},
         {"a daemon whose relay stalls once it accepted", stalls_after_authentication.address(), verdict::silent},
         {"a daemon through a relay, to its second caller", stalls_from_the_second_caller.address(), verdict::silent},
-        {"an unknown transport", "disabled:", verdict::unknown},
+        {"the address of no bus", "disabled:", verdict::absent},
+        {"an unknown transport", "autolaunch:", verdict::unknown},
     };
     for (const auto& [name, address, expected] : cases) {
         SCOPED_TRACE(name);
@@ -118,6 +119,20 @@ TEST_F(bus_probe, waits_for_a_late_bus_until_it_is_stopped)
     stopped.join();
     EXPECT_EQ(heard, verdict::silent);
     close(stop);
+}
+
+// A bus that answers wrongly anywhere, with a word or a byte out of place, refuses the game at once, and no caller
+// reads a keyring outside the keyrings' folder for it.
+TEST(bus_probe_of_a_wrong_bus, takes_it_for_one_that_refuses)
+{
+    const support::temporary_folder folder;
+    for (const auto& [name, bus] : support::wrong_buses(folder.path())) {
+        SCOPED_TRACE(name);
+        const auto began = std::chrono::steady_clock::now();
+        EXPECT_EQ(ask(bus->address()), verdict::refused);
+        EXPECT_LT(std::chrono::steady_clock::now() - began, patience);
+        EXPECT_FALSE(support::answered_a_cookie(bus->heard())) << "the keyring outside its folder was read";
+    }
 }
 
 } // namespace

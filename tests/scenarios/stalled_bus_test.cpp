@@ -31,7 +31,11 @@ using support::window_player;
 constexpr double longest_boot_seconds = 45;
 constexpr double longest_exit_seconds = 15;
 constexpr double seconds_of_play = 1;
+// Far above what the game holds, and far below what a message that claims gigabytes would take.
+constexpr long most_memory_kib = 1024 * 1024;
 const std::string session_bus_notice = "The desktop's session bus";
+// What libdbus takes for no bus at all.
+const std::string no_bus = "disabled:";
 
 std::size_t count_of(const std::string& text, const std::string& part)
 {
@@ -39,6 +43,17 @@ std::size_t count_of(const std::string& text, const std::string& part)
     for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
         ++count;
     return count;
+}
+
+// The most memory that a running program has held, from its status in /proc.
+std::optional<long> peak_memory_kib(int program)
+{
+    std::ifstream status("/proc/" + std::to_string(program) + "/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmHWM:"))
+            return std::stol(line.substr(line.find_first_of("0123456789")));
+    }
+    return std::nullopt;
 }
 
 // A player's machine whose buses stall in every way seen so far: before a word, after the
@@ -88,6 +103,7 @@ protected:
             {"a system bus that stalls once it accepted the game", stalls_after_authentication.address(), mute_session},
             {"a system bus that stalls once Qt connects", stalls_for_qt.address(), paused_session},
             {"buses that answer", daemon->address(), daemon->address()},
+            {"a system bus that answers, with the session bus taken away on purpose", daemon->address(), no_bus},
         };
         for (const auto& [name, system_bus, session_bus] : cases) {
             SCOPED_TRACE(std::string(name) + ", with the session bus at " + session_bus);
@@ -99,9 +115,37 @@ protected:
             pump_for(seconds_of_play);
             EXPECT_EQ(game.end(longest_exit_seconds), 0) << "the game did not end\n" << game.log();
             EXPECT_GT(support::stored_world(data).lost_focus_time, last_absence) << "the record was not stored";
-            // Said once of a session bus that stalls, and never of one that answers.
-            EXPECT_EQ(count_of(game.log(), session_bus_notice), session_bus == daemon->address() ? 0 : 1) << game.log();
+            // Said once of a session bus that stalls, and never of one that answers or that the player took away.
+            const bool is_fine = session_bus == daemon->address() || session_bus == no_bus;
+            EXPECT_EQ(count_of(game.log(), session_bus_notice), is_fine ? 0 : 1) << game.log();
             EXPECT_THAT(game.log(), testing::Not(testing::HasSubstr("[problem]")));
+        }
+        EXPECT_NO_THROW(mollarks::folder_lock{data}) << "the last game still holds the folder";
+    }
+
+    // Each bus that answers wrongly, as the machine's and as the desktop's: the game must start, stay small and end
+    // cleanly, as on a bus that refuses it.
+    void play_on_each_wrong_bus(const std::vector<std::string>& display)
+    {
+        const support::temporary_folder stray;
+        for (const auto& [name, bus] : support::wrong_buses(stray.path())) {
+            for (const bool as_system_bus : {true, false}) {
+                SCOPED_TRACE(std::string(name) + (as_system_bus ? ", as the system bus" : ", as the session bus"));
+                std::vector<std::string> settings = display;
+                settings.push_back("DBUS_SESSION_BUS_ADDRESS=" + (as_system_bus ? daemon->address() : bus->address()));
+                window_game game(data, as_system_bus ? bus->address() : daemon->address(), settings);
+                ASSERT_TRUE(game.becomes_playable(longest_boot_seconds)) << "no game came\n" << game.log();
+                pump_for(seconds_of_play);
+                const std::optional<long> peak = peak_memory_kib(game.program().id());
+                ASSERT_TRUE(peak) << "no status of the game";
+                EXPECT_LT(*peak, most_memory_kib);
+                EXPECT_EQ(game.end(longest_exit_seconds), 0) << "the game did not end\n" << game.log();
+                // Said once of a session bus that answers wrongly, which Qt must not meet either.
+                EXPECT_EQ(count_of(game.log(), session_bus_notice), as_system_bus ? 0 : 1) << game.log();
+                EXPECT_THAT(game.log(), testing::Not(testing::HasSubstr("[problem]")));
+            }
+            EXPECT_FALSE(support::answered_a_cookie(bus->heard()))
+                << name << ": the keyring outside its folder was read";
         }
         EXPECT_NO_THROW(mollarks::folder_lock{data}) << "the last game still holds the folder";
     }
@@ -126,6 +170,20 @@ TEST_F(stalled_buses, hold_up_neither_the_start_nor_the_end_of_the_game_on_a_rea
     const virtual_display display;
     ASSERT_FALSE(display.name().empty()) << "the display did not start";
     play_on_each_bus({"QT_QPA_PLATFORM=xcb", "DISPLAY=" + display.name()});
+}
+
+TEST_F(stalled_buses, take_a_bus_that_answers_wrongly_for_one_that_refuses_offscreen)
+{
+    play_on_each_wrong_bus({});
+}
+
+TEST_F(stalled_buses, take_a_bus_that_answers_wrongly_for_one_that_refuses_on_a_real_display)
+{
+    if (!support::is_on_path("Xvfb"))
+        GTEST_SKIP() << "needs Xvfb";
+    const virtual_display display;
+    ASSERT_FALSE(display.name().empty()) << "the display did not start";
+    play_on_each_wrong_bus({"QT_QPA_PLATFORM=xcb", "DISPLAY=" + display.name()});
 }
 
 // Where a player taps to watch a rewarded ad for a profit boost, and again once it is closed.

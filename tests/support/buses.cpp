@@ -12,6 +12,7 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
@@ -28,6 +29,10 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr double longest_daemon_start_seconds = 5;
+constexpr std::size_t never_ending_line_length = 64 * 1024;
+constexpr std::uint32_t gigabytes = 3U << 30;
+// As deep as any home folder, so that the path leads from the keyrings' folder to the root.
+constexpr int steps_up_to_the_root = 32;
 
 // Waits until the stop, the listener or one of `others` can be read, and hands them back in that order with what each
 // has. None once the stop is given, or the wait fails.
@@ -42,6 +47,31 @@ std::optional<std::vector<pollfd>> wait_on(int stop, int listener, const std::ve
     if (ready < 0 || ends[0].revents != 0)
         return std::nullopt;
     return ends;
+}
+
+std::string hex(std::string_view bytes)
+{
+    constexpr std::string_view digits = "0123456789abcdef";
+    std::string text;
+    for (const char byte : bytes) {
+        const auto value = static_cast<unsigned char>(byte);
+        text += {digits[value >> 4], digits[value & 0xf]};
+    }
+    return text;
+}
+
+// The start of a message, in either byte order: its end, kind, flags, version, body length, serial and header fields'
+// length.
+std::string message_start(char end, char kind, std::uint32_t body, std::uint32_t serial, std::uint32_t fields)
+{
+    std::string start{end, kind, 0, 1};
+    for (const std::uint32_t number : {body, serial, fields}) {
+        for (int byte = 0; byte < 4; ++byte) {
+            const int shift = end == 'l' ? 8 * byte : 8 * (3 - byte);
+            start += static_cast<char>((number >> shift) & 0xff);
+        }
+    }
+    return start;
 }
 
 } // namespace
@@ -283,6 +313,134 @@ int mute_program_bus::starts() const
     for (std::string line; std::getline(starts, line);)
         ++count;
     return count;
+}
+
+scripted_bus::scripted_bus(std::vector<std::string> answers, then after)
+    : m_answers(std::move(answers)),
+      m_after(after),
+      m_listener(socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0)),
+      m_stop(eventfd(0, EFD_CLOEXEC))
+{
+    sockaddr_un place{};
+    place.sun_family = AF_UNIX;
+    const std::string path = (m_folder.path() / "socket").string();
+    std::strncpy(place.sun_path, path.c_str(), sizeof place.sun_path - 1);
+    if (m_listener < 0 || m_stop < 0 || bind(m_listener, reinterpret_cast<sockaddr*>(&place), sizeof place) != 0 ||
+        listen(m_listener, SOMAXCONN) != 0)
+        throw std::runtime_error("cannot listen at " + path);
+    m_thread = std::thread([this] { answer(); });
+}
+
+scripted_bus::~scripted_bus()
+{
+    const std::uint64_t one = 1;
+    [[maybe_unused]] const ssize_t written = write(m_stop, &one, sizeof one);
+    m_thread.join();
+    for (const caller& each : m_callers)
+        close(each.socket);
+    close(m_stop);
+    close(m_listener);
+}
+
+std::vector<std::string> scripted_bus::heard() const
+{
+    const std::lock_guard lock(m_mutex);
+    return m_heard;
+}
+
+void scripted_bus::answer()
+{
+    for (;;) {
+        std::vector<pollfd> callers;
+        for (const caller& each : m_callers)
+            callers.push_back({.fd = each.socket, .events = POLLIN, .revents = 0});
+        const std::optional<std::vector<pollfd>> ends = wait_on(m_stop, m_listener, callers);
+        if (!ends)
+            return;
+        for (std::size_t at = m_callers.size(); at-- > 0;) {
+            if ((*ends)[2 + at].revents != 0 && !hear(m_callers[at])) {
+                close(m_callers[at].socket);
+                m_callers.erase(m_callers.begin() + static_cast<std::ptrdiff_t>(at));
+            }
+        }
+        if ((*ends)[1].revents == 0)
+            continue;
+        const int socket = accept4(m_listener, nullptr, nullptr, SOCK_CLOEXEC);
+        if (socket >= 0)
+            m_callers.push_back({.socket = socket, .unread = {}});
+    }
+}
+
+// False once the caller is to be let go.
+bool scripted_bus::hear(caller& from)
+{
+    char bytes[4096];
+    const ssize_t got = recv(from.socket, bytes, sizeof bytes, 0);
+    if (got <= 0)
+        return false;
+    from.unread.append(bytes, static_cast<std::size_t>(got));
+    for (std::size_t end = from.unread.find("\r\n"); end != std::string::npos; end = from.unread.find("\r\n")) {
+        std::string line = from.unread.substr(0, end);
+        from.unread.erase(0, end + 2);
+        while (line.starts_with('\0'))
+            line.erase(0, 1);
+        {
+            const std::lock_guard lock(m_mutex);
+            m_heard.push_back(line);
+        }
+        if (from.answered == m_answers.size())
+            continue;
+        // Never waits for the caller to read: a line that never ends fills its socket.
+        const std::string& answer = m_answers[from.answered++];
+        [[maybe_unused]] const ssize_t said =
+            send(from.socket, answer.data(), answer.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+        if (from.answered == m_answers.size() && m_after == then::hangs_up)
+            return false;
+    }
+    return true;
+}
+
+std::vector<wrong_bus> wrong_buses(const std::filesystem::path& folder)
+{
+    const std::string cookie_id = "1";
+    support::write_file(folder / "keyring", cookie_id + " 1700000000 0f1e2d3c4b5a69788796a5b4c3d2e1f0\n");
+    std::string context;
+    for (int step = 0; step < steps_up_to_the_root; ++step)
+        context += "../";
+    context += (folder / "keyring").relative_path().string();
+
+    const std::string cookie_only = "REJECTED DBUS_COOKIE_SHA1\r\n";
+    const std::string accepted = "OK 0123456789abcdef0123456789abcdef\r\n";
+    const struct {
+        const char* name;
+        std::vector<std::string> answers;
+        scripted_bus::then after;
+    } scripts[] = {
+        {"a bare DATA for a cookie", {cookie_only, "DATA\r\n"}, scripted_bus::then::holds},
+        {"a cookie challenge that is no hex", {cookie_only, "DATA 6d6f6c6c61726b7z\r\n"}, scripted_bus::then::holds},
+        {"a cookie challenge that names a keyring in another folder",
+         {cookie_only, "DATA " + hex(context + " " + cookie_id + " 4f1c2e") + "\r\n", accepted},
+         scripted_bus::then::holds},
+        {"an acceptance without a guid", {"OK\r\n"}, scripted_bus::then::holds},
+        {"a line that never ends", {std::string(never_ending_line_length, 'D')}, scripted_bus::then::holds},
+        {"bytes that are no text", {std::string("\x80\xfe\0\x01 \xff\xc3\r\n", 9)}, scripted_bus::then::holds},
+        {"a reply whose header claims gigabytes",
+         {accepted, message_start('l', 2, gigabytes, 1, 8)},
+         scripted_bus::then::holds},
+        {"a reply in the other byte order that is garbage",
+         {accepted, message_start('B', 2, 8, 2, 6) + std::string("\xde\xad\xbe\xef\x07\x77\0\0garbage!", 16)},
+         scripted_bus::then::holds},
+        {"a hang-up once it accepted", {accepted}, scripted_bus::then::hangs_up},
+    };
+    std::vector<wrong_bus> buses;
+    for (const auto& [name, answers, after] : scripts)
+        buses.push_back({.name = name, .bus = std::make_unique<scripted_bus>(answers, after)});
+    return buses;
+}
+
+bool answered_a_cookie(const std::vector<std::string>& heard)
+{
+    return std::ranges::any_of(heard, [](const std::string& line) { return line.starts_with("DATA "); });
 }
 
 } // namespace support

@@ -7,6 +7,7 @@
 #include <csignal>
 #include <functional>
 #include <limits>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -123,5 +124,56 @@ public:
 private:
     temporary_folder m_folder;
 };
+
+// A Unix socket that answers each line of its callers by script, whatever the line says: the first with the first
+// answer, and so on. Once its script is done it hangs up on the caller, or holds it and says nothing more: a bus that
+// answers wrongly.
+class scripted_bus {
+public:
+    enum class then { hangs_up, holds };
+
+    scripted_bus(std::vector<std::string> answers, then after);
+    scripted_bus(const scripted_bus&) = delete;
+    scripted_bus& operator=(const scripted_bus&) = delete;
+    ~scripted_bus();
+
+    std::string address() const { return "unix:path=" + (m_folder.path() / "socket").string(); }
+    // Every line that its callers have said, without its "\r\n" and the zero byte that opens a conversation.
+    std::vector<std::string> heard() const;
+
+private:
+    struct caller {
+        int socket;
+        std::string unread;
+        std::size_t answered = 0;
+    };
+    void answer();
+    bool hear(caller& from);
+
+    temporary_folder m_folder;
+    std::vector<std::string> m_answers;
+    then m_after;
+    int m_listener;
+    int m_stop;
+    std::vector<caller> m_callers;
+    std::vector<std::string> m_heard;
+    mutable std::mutex m_mutex;
+    std::thread m_thread;
+};
+
+// A bus for each way of answering wrongly that the game must take for a refusal: in the authentication, with a cookie
+// challenge that is no challenge or names a keyring in another folder, with an acceptance that is none, a line that
+// never ends or bytes that are no text; and once it has accepted, with a message that claims gigabytes or is garbage,
+// or by hanging up.
+struct wrong_bus {
+    std::string name;
+    std::unique_ptr<scripted_bus> bus;
+};
+// Leaves in `folder`, outside the keyrings' folder, a keyring that holds the cookie which the challenge names, and
+// which no caller may read.
+std::vector<wrong_bus> wrong_buses(const std::filesystem::path& folder);
+
+// Whether a caller answered a cookie challenge: it did, where it says more than "DATA" after it.
+bool answered_a_cookie(const std::vector<std::string>& heard);
 
 } // namespace support

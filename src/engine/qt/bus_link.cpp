@@ -56,7 +56,7 @@ struct bus_link_state {
 
 namespace {
 
-// The no-bus address: libdbus refuses it at once, and the probe knows no such transport.
+// The no-bus address: libdbus refuses it at once, and the probe finds nothing there.
 constexpr const char* no_bus = "disabled:";
 
 // The links' threads that have not ended. Never destroyed, since a thread that is left behind may still count itself
@@ -85,6 +85,16 @@ QString next_connection_name()
 {
     static std::atomic<int> made = 0;
     return QString("game bus link %1").arg(++made);
+}
+
+// Of a session bus that is taken away.
+const char* what_went_wrong(bus_probe::verdict verdict)
+{
+    switch (verdict) {
+    case bus_probe::verdict::refused: return "refused the game, or answered it wrongly";
+    case bus_probe::verdict::unknown: return "cannot be reached in a way that can be given up";
+    default: return "did not answer in time";
+    }
 }
 
 void run_link(const std::shared_ptr<bus_link_state>& state, const std::string& address,
@@ -161,8 +171,7 @@ void bus_link::keep_session_bus_only_if_it_answers(std::chrono::milliseconds pat
         return;
     ::setenv("DBUS_SESSION_BUS_ADDRESS", no_bus, 1);
     log::warning(fmt::format("The desktop's session bus ({}) {}; the game goes on without it.", address,
-                             verdict == bus_probe::verdict::unknown ? "cannot be reached in a way that can be given up"
-                                                                    : "did not answer in time"));
+                             what_went_wrong(verdict)));
 }
 
 } // namespace engine
