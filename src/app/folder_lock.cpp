@@ -136,12 +136,12 @@ folder_lock::~folder_lock()
 
 std::error_code folder_lock::keep_holding()
 {
-    // Where nothing locks, another copy may have taken the folder over while this one slept.
-    if (!holds())
-        return platform::folder_not_held();
     struct stat found{};
-    if (::stat(m_folder.c_str(), &found) == 0)
-        return found.st_dev == m_device && found.st_ino == m_inode ? std::error_code() : platform::folder_not_held();
+    if (::stat(m_folder.c_str(), &found) == 0) {
+        // Where nothing locks, another copy may also have taken the folder over while this one slept.
+        const bool is_held = found.st_dev == m_device && found.st_ino == m_inode && holds();
+        return is_held ? std::error_code() : platform::folder_not_held();
+    }
     if (errno != ENOENT)
         return {errno, std::generic_category()};
     return take_again();
