@@ -15,6 +15,8 @@
 namespace {
 
 constexpr double share_of_screen_height = 0.9;
+// A start takes a few seconds at most, even on a slow machine; one that takes this long is held up for good.
+constexpr std::chrono::seconds window_patience{20};
 
 bool has_display()
 {
@@ -45,7 +47,8 @@ mollarks::session_options read_options()
     return {.data_folder = parser.value(data_dir).toStdString(),
             .server_url = parser.value(server).toStdString(),
             .size = portrait_size(),
-            .audio = engine::audio_device::kind::speakers};
+            .audio = engine::audio_device::kind::speakers,
+            .window_patience = window_patience};
 }
 
 void dress(QQuickWindow& window)
@@ -61,7 +64,7 @@ int play(const mollarks::session_options& options, bool& has_started)
     mollarks::session game(options);
     dress(game.stage().window());
     game.open_boot_screen();
-    engine::desktop_loop loop(game.stage());
+    engine::desktop_loop loop(game.stage(), [&game] { game.window_shown(); });
     has_started = true;
     return loop.run();
 }
