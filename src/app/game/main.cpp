@@ -4,12 +4,12 @@
 #include "engine/qt/desktop_loop.h"
 #include "engine/resources.h"
 #include "engine/screen.h"
+#include "platform/data_folder.h"
 
 #include <QCommandLineParser>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QScreen>
-#include <QStandardPaths>
 #include <fmt/core.h>
 
 namespace {
@@ -31,10 +31,9 @@ QSize portrait_size()
     return designed.scaled(designed.width(), std::min(designed.height(), room), Qt::KeepAspectRatio);
 }
 
-mollarks::session_options read_options()
+mollarks::session_options read_options(std::span<char* const> arguments)
 {
-    const QCommandLineOption data_dir("data-dir", "Keep the game's data in <folder>.", "folder",
-                                      QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+    const QCommandLineOption data_dir("data-dir", "Keep the game's data in <folder>.", "folder");
     const QCommandLineOption server("server", "Play against the backend at <url>.", "url");
 
     QCommandLineParser parser;
@@ -44,7 +43,9 @@ mollarks::session_options read_options()
     parser.addOptions({data_dir, server});
     parser.process(*qApp);
 
-    return {.data_folder = parser.value(data_dir).toStdString(),
+    // Not through the parser, which would mend a name that is not UTF-8 into another folder.
+    return {.data_folder = platform::path_argument(arguments, "data-dir")
+                               .value_or(platform::standard_data_folder(QCoreApplication::applicationName().toStdString())),
             .server_url = parser.value(server).toStdString(),
             .size = portrait_size(),
             .audio = engine::audio_device::kind::speakers,
@@ -83,7 +84,7 @@ int main(int argc, char** argv)
     const QGuiApplication application(argc, argv);
     bool has_started = false;
     try {
-        const mollarks::session_options options = read_options();
+        const mollarks::session_options options = read_options({argv, static_cast<std::size_t>(argc)});
         engine::desktop_loop::choose_renderer();
         return mollarks::session::end(play(options, has_started));
     } catch (const std::exception& failure) {
