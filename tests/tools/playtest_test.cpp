@@ -29,13 +29,14 @@ protected:
         support::write_file(m_folder.path() / name, text);
     }
 
-    // Always without a display, which neither program may need for this.
-    outcome run(const std::string& options, const std::string& commands,
-                const std::string& program_name = "playtest") const
+    // Always without a display, which neither program may need for this. `environment` is shell words for `env`.
+    outcome run(const std::string& options, const std::string& commands, const std::string& program_name = "playtest",
+                const std::string& environment = "") const
     {
         write("commands", commands);
         support::child_process program({"env", "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "-u", "QT_QPA_PLATFORM", "sh",
-                                        "-c", R"(cd "$1" && "$0" )" + options + " <commands 2>log",
+                                        "-c",
+                                        R"(cd "$1" && env )" + environment + R"( "$0" )" + options + " <commands 2>log",
                                         support::program_path(program_name), m_folder.path()});
         outcome result{.exit_code = program.wait()};
         std::istringstream lines(program.output());
@@ -98,6 +99,21 @@ TEST_F(playtest_program, starts_its_clocks_only_at_a_whole_second_from_year_1_to
         EXPECT_NEAR(answers[1].at("/record/common/first_open_time"_json_pointer), taken, 10);
         EXPECT_EQ(exit_code, 0);
     }
+}
+
+TEST_F(playtest_program, says_what_a_seed_takes_and_keeps_the_bytes_of_its_folder)
+{
+    for (const std::string_view refused : {"abc", "-1", "4294967296", "1.5", "''", "7x"}) {
+        SCOPED_TRACE(refused);
+        const auto [exit_code, answers] = run(fmt::format("--seed {}", refused), "quit\n");
+        EXPECT_EQ(exit_code, 2);
+        std::ifstream log(path_of("log"));
+        EXPECT_THAT(std::string(std::istreambuf_iterator<char>(log), {}),
+                    testing::HasSubstr("--seed takes a whole number from 0 to 4294967295"));
+    }
+    const auto [exit_code, answers] = run(R"x(--seed 4294967295 --data-dir "$(printf 'jos\351')")x", "start\nquit\n");
+    EXPECT_EQ(exit_code, 0);
+    EXPECT_TRUE(std::filesystem::exists(path_of("jos\xe9") / "settings.dat"));
 }
 
 TEST_F(playtest_program, prefers_a_components_own_item_and_reports_a_problem_once)
