@@ -219,6 +219,19 @@ TEST_F(stalled_buses, are_never_started_for_qt_where_none_is_named)
     EXPECT_FALSE(std::filesystem::exists(started)) << "a session bus was started";
 }
 
+// As many Wayland desktops set it for every program, where Qt cannot serve it: X serves in its place.
+TEST_F(stalled_buses, leave_the_window_to_x_where_wayland_cannot_serve)
+{
+    if (!support::is_on_path("Xvfb"))
+        GTEST_SKIP() << "needs Xvfb";
+    const virtual_display display;
+    ASSERT_FALSE(display.name().empty()) << "the display did not start";
+    window_game game(data, daemon->address(),
+                     {"QT_QPA_PLATFORM=wayland", "DISPLAY=" + display.name(), "DBUS_SESSION_BUS_ADDRESS=disabled:"});
+    ASSERT_TRUE(game.becomes_playable(longest_boot_seconds)) << "no game came\n" << game.log();
+    EXPECT_EQ(game.end(longest_exit_seconds), 0) << game.log();
+}
+
 // A place in the window, in its pixels.
 struct point {
     int x;

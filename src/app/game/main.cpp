@@ -24,6 +24,15 @@ bool has_display()
            !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
 }
 
+// Many Wayland desktops name their platform for every program, and Qt gives up where it cannot load or reach it; X
+// then serves in its place, as the desktop's own X server does for programs without Wayland.
+void fall_back_to_x()
+{
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    if (platform.startsWith("wayland") && !platform.contains(';') && !qEnvironmentVariableIsEmpty("DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", platform + ";xcb");
+}
+
 QSize portrait_size()
 {
     const QSize designed = QSizeF(engine::screen::design_resolution.x, engine::screen::design_resolution.y).toSize();
@@ -44,8 +53,9 @@ mollarks::session_options read_options(std::span<char* const> arguments)
     parser.process(*qApp);
 
     // Not through the parser, which would mend a name that is not UTF-8 into another folder.
-    return {.data_folder = platform::path_argument(arguments, "data-dir")
-                               .value_or(platform::standard_data_folder(QCoreApplication::applicationName().toStdString())),
+    return {.data_folder =
+                platform::path_argument(arguments, "data-dir")
+                    .value_or(platform::standard_data_folder(QCoreApplication::applicationName().toStdString())),
             .server_url = parser.value(server).toStdString(),
             .size = portrait_size(),
             .audio = engine::audio_device::kind::speakers,
@@ -80,6 +90,7 @@ int main(int argc, char** argv)
         return EXIT_FAILURE;
     }
 
+    fall_back_to_x();
     mollarks::session::prepare(engine::stage::display::window);
     const QGuiApplication application(argc, argv);
     bool has_started = false;
