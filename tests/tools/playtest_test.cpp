@@ -138,6 +138,32 @@ TEST_F(playtest_program, prefers_a_components_own_item_and_reports_a_problem_onc
     EXPECT_EQ(exit_code, 1);
 }
 
+// Qt's software renderer draws no smaller than one pixel to a unit, so a window shrunk by the factor cut off the scene.
+TEST_F(playtest_program, fits_the_scene_in_a_window_that_a_scale_factor_shrinks)
+{
+    for (const double factor : {0.5, 0.75, 1.0}) {
+        SCOPED_TRACE(factor);
+        const auto [exit_code, answers] = run("--size 540x960", "start\nshot shrunk.png\ntree\n", "playtest",
+                                              fmt::format("QT_SCALE_FACTOR={}", factor));
+        ASSERT_EQ(answers.size(), 3);
+        const QImage shot(QString::fromStdString(path_of("shrunk.png").string()));
+        EXPECT_NEAR(shot.width(), 540 * factor, 1);
+        EXPECT_NEAR(shot.height(), 960 * factor, 1);
+        int seen = 0;
+        for (const auto& item : answers[2].at("items")) {
+            const std::string path = item.at("path");
+            if (!path.ends_with("/m_menu_button") && !path.ends_with("/m_time_travel_button"))
+                continue;
+            ++seen;
+            // A pixel of rounding at most.
+            const auto& rect = item.at("rect");
+            EXPECT_LE(rect[0].get<int>() + rect[2].get<int>(), shot.width() + 1) << path;
+            EXPECT_LE(rect[1].get<int>() + rect[3].get<int>(), shot.height() + 1) << path;
+        }
+        EXPECT_EQ(seen, 2) << "the top right and the bottom right";
+    }
+}
+
 TEST_F(playtest_program, photographs_the_boot_screen_and_the_game_without_a_display)
 {
     const auto [exit_code, answers] =
