@@ -36,6 +36,11 @@ struct right {
 
 constexpr right rights_of_a_folder[] = {{W_OK, "write in"}, {X_OK, "open"}, {R_OK, "list"}};
 constexpr right rights_of_a_file[] = {{R_OK, "read"}, {W_OK, "write"}};
+// The operator's files of the backend, which it only reads.
+constexpr right rights_of_a_read_file[] = {{R_OK, "read"}};
+// What making a folder in it takes.
+constexpr right rights_of_a_parent[] = {{W_OK, "make"}, {X_OK, "make"}};
+constexpr std::string_view files_only_read[] = {"config.json", "rates.json"};
 
 // A right that this user lacks, or that a read-only mount takes away.
 struct denial {
@@ -45,10 +50,9 @@ struct denial {
     int reason;
 };
 
-std::optional<denial> check(const std::filesystem::path& path, bool is_folder)
+std::optional<denial> check(const std::filesystem::path& path, bool is_folder, std::span<const right> rights)
 {
-    for (const auto& [mode, missing] :
-         is_folder ? std::span<const right>(rights_of_a_folder) : std::span<const right>(rights_of_a_file)) {
+    for (const auto& [mode, missing] : rights) {
         // The effective user's rights, as an open() would meet them; a plain access() would judge by the real one.
         if (::faccessat(AT_FDCWD, path.c_str(), mode, AT_EACCESS) < 0 && errno != ENOENT) {
             const int reason = errno;
@@ -56,6 +60,12 @@ std::optional<denial> check(const std::filesystem::path& path, bool is_folder)
         }
     }
     return std::nullopt;
+}
+
+std::optional<denial> check(const std::filesystem::path& path, bool is_folder)
+{
+    return check(path, is_folder,
+                 is_folder ? std::span<const right>(rights_of_a_folder) : std::span<const right>(rights_of_a_file));
 }
 
 bool is_folder(const std::filesystem::path& path)
@@ -108,7 +118,11 @@ std::optional<denial> check_all_of(const std::filesystem::path& folder)
     for (std::filesystem::recursive_directory_iterator entry(folder, failure), end; !failure && entry != end;
          entry.increment(failure)) {
         const bool is_a_folder = entry->is_directory(failure) && !entry->is_symlink(failure);
-        if (auto denied = check(entry->path(), is_a_folder))
+        const bool is_only_read =
+            entry.depth() == 0 && !is_a_folder &&
+            std::ranges::find(files_only_read, entry->path().filename().string()) != std::end(files_only_read);
+        if (auto denied =
+                is_only_read ? check(entry->path(), false, rights_of_a_read_file) : check(entry->path(), is_a_folder))
             return denied;
     }
     if (failure)
@@ -160,12 +174,51 @@ std::string quoted_for_a_shell(const std::string& text)
     throw std::runtime_error(message);
 }
 
+// The folder that would be made first, and the one that it would be made in.
+[[noreturn]] void refuse_to_make(const std::filesystem::path& folder, const denial& denied)
+{
+    std::string message = fmt::format("Mollarks cannot make its data folder {} in {}: {}.", folder.string(),
+                                      denied.path.string(), std::strerror(denied.reason));
+    uid_t owner = 0;
+    const std::string owner_name = owner_of(denied.path, owner);
+    if (denied.reason != EACCES && denied.reason != EPERM) {
+        // A read-only mount: no change of owner mends that.
+    } else if (!owner_name.empty() && owner != ::geteuid()) {
+        message += fmt::format("\n\nIt belongs to {}: HOME or --data-dir may name another user's folder. Keep the "
+                               "game's data in a folder of your own: start it with --data-dir FOLDER, or with HOME "
+                               "set to your own home.",
+                               owner_name);
+    } else {
+        message += fmt::format("\n\nIts permissions keep you out. To give them back, run:\n\nchmod u+rwx {}",
+                               quoted_for_a_shell(std::filesystem::absolute(denied.path).lexically_normal().string()));
+    }
+    throw std::runtime_error(message);
+}
+
+// Where the folder is missing, the nearest folder above it must let this user make it.
+void require_room_to_make(const std::filesystem::path& folder)
+{
+    const std::filesystem::path whole = std::filesystem::absolute(folder).lexically_normal();
+    std::error_code unknown;
+    for (std::filesystem::path above = whole.parent_path(); !above.empty(); above = above.parent_path()) {
+        if (std::filesystem::exists(above, unknown)) {
+            if (!is_folder(above))
+                return; // the lock says what is wrong with it
+            if (auto denied = check(above, true, rights_of_a_parent))
+                refuse_to_make(folder, *denied);
+            return;
+        }
+        if (above == above.root_path())
+            return;
+    }
+}
+
 } // namespace
 
 void require_data_folder_access(const std::filesystem::path& folder)
 {
     if (!is_folder(folder))
-        return;
+        return require_room_to_make(folder);
     auto denied = check(folder, true);
     if (!denied)
         denied = check_files_of(folder);

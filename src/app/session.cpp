@@ -8,6 +8,7 @@
 #include "engine/device.h"
 #include "engine/log.h"
 #include "engine/qt/bus_link.h"
+#include "engine/qt/bus_probe.h"
 #include "platform/data_folder.h"
 #include "platform/services/services.h"
 
@@ -15,6 +16,8 @@
 #include <QSessionManager>
 #include <fcntl.h>
 #include <unistd.h>
+
+#include <fmt/core.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -28,6 +31,8 @@ using namespace std::chrono_literals;
 constexpr auto session_bus_patience = 1500ms;
 // For the links that were given up to close their connections.
 constexpr auto bus_links_patience = 1s;
+// libdbus refuses this address at once.
+constexpr const char* no_session_bus = "disabled:";
 
 // The session that plays, whose record an exit stores.
 const session* s_playing = nullptr;
@@ -58,6 +63,36 @@ std::chrono::milliseconds device_time_since_1970()
     return since_1970(engine::clock::device_time());
 }
 
+// The session bus that Qt connects to, if any.
+std::string session_bus_address()
+{
+    const char* given = std::getenv("DBUS_SESSION_BUS_ADDRESS");
+    const std::string address = given && *given ? given : engine::bus_probe::default_address(false);
+    return address == no_session_bus ? "" : address;
+}
+
+// Without an address, libdbus would start a bus of its own for Qt, on the main thread, and wait for it as long as
+// that takes.
+void let_no_session_bus_be_started()
+{
+    const char* given = std::getenv("DBUS_SESSION_BUS_ADDRESS");
+    if ((!given || !*given) && engine::bus_probe::default_address(false).empty())
+        ::setenv("DBUS_SESSION_BUS_ADDRESS", no_session_bus, 1);
+}
+
+// What the player is told should the window never come.
+std::string window_holdup()
+{
+    const std::string bus = session_bus_address();
+    if (!bus.empty())
+        return fmt::format("the desktop's session bus ({}), which Qt's accessibility support asks while the window is "
+                           "made, did not answer. To start without it, set DBUS_SESSION_BUS_ADDRESS=disabled: in the "
+                           "game's environment, as in: DBUS_SESSION_BUS_ADDRESS=disabled: mollarks",
+                           bus);
+    const char* display = std::getenv("DISPLAY");
+    return fmt::format("the display ({}) did not answer.", display ? display : "");
+}
+
 } // namespace
 
 void session::prepare(engine::stage::display display)
@@ -66,6 +101,7 @@ void session::prepare(engine::stage::display display)
     QCoreApplication::setApplicationVersion(MOLLARKS_VERSION);
     engine::stage::prepare(display);
     engine::bus_link::keep_session_bus_only_if_it_answers(session_bus_patience);
+    let_no_session_bus_be_started();
 }
 
 int session::end(int status)
@@ -79,12 +115,32 @@ int session::end(int status)
 session::session(const session_options& options)
 {
     claim_data_folder(options.data_folder, options.held_lock);
+    if (options.window_patience)
+        m_watchdog.emplace(*options.window_patience, [this] { m_lock.reset(); });
+    expect(fmt::format("its own backend, which keeps its database in {}, did not start. To play without it, name "
+                       "another with --server URL.",
+                       (options.data_folder / "backend").string()));
     connect_to_backend(options);
+    expect("the sound system did not answer. To start without sound, set ALSOFT_DRIVERS=null in the game's "
+           "environment.");
     if (options.audio)
         m_audio.emplace(*options.audio);
+    expect(window_holdup());
     m_stage.emplace(options.display, options.size);
     store_at_every_exit(*this);
     answer_the_session_manager();
+}
+
+void session::window_shown()
+{
+    if (m_watchdog)
+        m_watchdog->passed();
+}
+
+void session::expect(std::string what_holds_it_up)
+{
+    if (m_watchdog)
+        m_watchdog->expect(std::move(what_holds_it_up));
 }
 
 session::~session()

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "app/folder_lock.h"
+#include "app/start_watchdog.h"
 #include "engine/audio.h"
 #include "engine/qt/stage.h"
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -26,6 +28,9 @@ struct session_options {
     // The data folder's lock, where the caller holds it over several sessions, as the monkey does over the launches
     // that it forks; otherwise the session takes it.
     folder_lock* held_lock = nullptr;
+    // How long the start may take to show its window before it ends by itself and lets the folder go, when a blocking
+    // call of the window system or of the desktop's buses may hold it up; forever without.
+    std::optional<std::chrono::milliseconds> window_patience;
 };
 
 // One run of the game with everything wired together: the data folder, the backend, the services and the stage.
@@ -44,6 +49,8 @@ public:
     ~session();
 
     void open_boot_screen() { m_stage->open("boot"); }
+    // The window shows and its frames run: the start can no longer be held up.
+    void window_shown();
 
     engine::stage& stage() { return *m_stage; }
     engine::audio_device* audio() { return m_audio ? &*m_audio : nullptr; }
@@ -55,9 +62,12 @@ private:
     void connect_to_backend(const session_options& options);
     void answer_the_session_manager();
     std::filesystem::path backend_folder(const std::filesystem::path& folder);
+    void expect(std::string what_holds_it_up);
 
     // First in, last out: nothing is written to the folder without it.
     std::optional<folder_lock> m_lock;
+    // Gone before the lock, which it lets go should the start never show its window.
+    std::optional<start_watchdog> m_watchdog;
     // The data folder as it was taken, where the embedded backend keeps its files.
     int m_taken_folder = -1;
     std::unique_ptr<backend::server> m_backend;

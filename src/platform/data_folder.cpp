@@ -1,5 +1,9 @@
 #include "platform/data_folder.h"
 
+#include <pwd.h>
+#include <unistd.h>
+
+#include <cstdlib>
 #include <string>
 
 namespace platform {
@@ -26,6 +30,14 @@ bool is_data_folder(const std::filesystem::path& folder)
     return !s_folder.empty() && normal(folder) == normal(s_folder);
 }
 
+std::filesystem::path home_folder()
+{
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return home;
+    const passwd* account = ::getpwuid(::getuid());
+    return account && account->pw_dir ? account->pw_dir : "";
+}
+
 } // namespace
 
 const std::filesystem::path& data_folder()
@@ -48,6 +60,31 @@ std::error_code folder_not_held()
 {
     static const data_folder_category category;
     return {1, category};
+}
+
+std::filesystem::path standard_data_folder(std::string_view game)
+{
+    // A relative one would give a record for each folder that the game is started from.
+    const char* given = std::getenv("XDG_DATA_HOME");
+    const std::filesystem::path data_home =
+        given && std::filesystem::path(given).is_absolute() ? given : home_folder() / ".local" / "share";
+    return data_home / game;
+}
+
+std::optional<std::filesystem::path> path_argument(std::span<char* const> arguments, std::string_view option)
+{
+    const std::string flag = "--" + std::string(option);
+    std::optional<std::filesystem::path> value;
+    for (std::size_t at = 1; at < arguments.size() && arguments[at]; ++at) {
+        const std::string_view word = arguments[at];
+        if (word == "--")
+            break;
+        if (word == flag && at + 1 < arguments.size() && arguments[at + 1])
+            value = arguments[++at];
+        else if (word.starts_with(flag + "="))
+            value = std::string(word.substr(flag.size() + 1));
+    }
+    return value;
 }
 
 } // namespace platform

@@ -3,6 +3,9 @@
 #include <filesystem>
 #include <functional>
 #include <system_error>
+#include <optional>
+#include <span>
+#include <string_view>
 
 namespace platform {
 
@@ -19,5 +22,13 @@ std::error_code why_not_write_in(const std::filesystem::path& folder);
 
 // Why a store is refused where the data folder is no longer the one that this copy holds.
 std::error_code folder_not_held();
+
+// The user's standard data folder for the game, as the XDG rules place it: under `XDG_DATA_HOME` when that is an
+// absolute path, which those rules ask of it, else under `~/.local/share`. The names keep their bytes, UTF-8 or not.
+std::filesystem::path standard_data_folder(std::string_view game);
+
+// The value of `--option VALUE` or `--option=VALUE` among the program's arguments, the last if it is given more than
+// once, with its bytes as they were given: a folder whose name is not UTF-8 is still that folder.
+std::optional<std::filesystem::path> path_argument(std::span<char* const> arguments, std::string_view option);
 
 } // namespace platform

@@ -145,6 +145,43 @@ TEST(data_folder_access, tells_the_player_whose_own_folder_is_shut_how_to_open_i
     EXPECT_THAT(said, testing::Not(HasSubstr("sudo")));
 }
 
+TEST(data_folder_access, asks_only_to_read_the_backends_settings_and_for_room_where_the_folder_is_missing)
+{
+    if (const std::string why = support::why_no_other_user(); !why.empty())
+        GTEST_SKIP() << why;
+    {
+        const played_folder folder;
+        for (const char* file : {"backend/config.json", "backend/rates.json"}) {
+            support::write_file(folder.path() / file, "{}");
+            support::give_to_other_user(folder.path() / file);
+            permissions(folder.path() / file, perms::owner_read);
+        }
+        EXPECT_EQ(refusal(folder.path(), true), "") << "read-only settings of the operator's";
+        permissions(folder.path() / "backend/config.json", perms::owner_write);
+        EXPECT_THAT(refusal(folder.path(), true),
+                    HasSubstr("Mollarks cannot read its file " + folder.path().string() + "/backend/config.json"));
+    }
+    {
+        // As HOME naming another user's home leaves it.
+        const played_folder folder;
+        folder.give_to_root("");
+        const std::filesystem::path missing = folder.path() / ".local/share/mollarks";
+        const std::string said = refusal(missing, true);
+        EXPECT_THAT(said, HasSubstr(fmt::format("Mollarks cannot make its data folder {} in {}: Permission denied.",
+                                                missing.string(), folder.path().string())));
+        EXPECT_THAT(said, HasSubstr("It belongs to root: HOME or --data-dir may name another user's folder."));
+        EXPECT_THAT(said, testing::Not(HasSubstr("chown")));
+        EXPECT_FALSE(std::filesystem::exists(folder.path() / ".local"));
+    }
+    {
+        const played_folder folder;
+        permissions(folder.path(), perms::owner_read | perms::owner_exec);
+        const std::string said = refusal(folder.path() / "data", true);
+        EXPECT_THAT(said, HasSubstr("Mollarks cannot make its data folder " + (folder.path() / "data").string()));
+        EXPECT_EQ(as_a_shell_reads(said, "\nchmod u+rwx "), folder.path().string());
+    }
+}
+
 TEST(data_folder_access, refuses_even_root_a_folder_on_a_read_only_file_system_and_passes_one_not_made_yet)
 {
     const support::temporary_folder place;

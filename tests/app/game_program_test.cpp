@@ -54,5 +54,60 @@ TEST(game_program, says_that_it_stopped_when_a_failure_ends_it_once_it_plays_and
     }
 }
 
+// The game's program on the offscreen platform, started from `folder`, until it has stored its record in `data`;
+// then told to end. All that it said.
+std::string play_game(const std::vector<std::string>& arguments, const std::filesystem::path& folder,
+                      const std::filesystem::path& data)
+{
+    std::vector<std::string> command{"env", "-C", folder.string(), "-u", "XDG_DATA_HOME", "QT_QPA_PLATFORM=offscreen"};
+    command.insert(command.end(), arguments.begin(), arguments.end());
+    support::child_process game(command);
+    for (const auto until = std::chrono::steady_clock::now() + longest_run;
+         game.is_running() && std::chrono::steady_clock::now() < until &&
+         !std::filesystem::exists(data / "settings.dat");)
+        std::this_thread::sleep_for(50ms);
+    game.signal(SIGTERM);
+    EXPECT_EQ(game.wait(), 0) << game.output();
+    return game.output();
+}
+
+TEST(game_program, keeps_its_data_in_the_folder_named_byte_for_byte_and_never_in_a_relative_data_home)
+{
+    const support::temporary_folder place;
+    const std::filesystem::path here = place.path() / "here";
+    std::filesystem::create_directories(here);
+    const std::string latin_1 = "jos\xe9";
+    const std::string game = support::program_path("mollarks").string();
+    const struct {
+        const char* name;
+        std::vector<std::string> arguments;
+        std::filesystem::path folder;
+    } cases[] = {
+        {"a --data-dir that is not UTF-8",
+         {game, "--data-dir", (place.path() / latin_1).string()},
+         place.path() / latin_1},
+        {"--data-dir=", {game, "--data-dir=" + (place.path() / "given").string()}, place.path() / "given"},
+        {"a home that is not UTF-8",
+         {"HOME=" + (place.path() / latin_1).string(), game},
+         place.path() / latin_1 / ".local/share/mollarks"},
+        {"a relative data home",
+         {"HOME=" + (place.path() / "home").string(), "XDG_DATA_HOME=data", game},
+         place.path() / "home/.local/share/mollarks"},
+        {"an absolute data home",
+         {"HOME=" + (place.path() / "home").string(), "XDG_DATA_HOME=" + place.path().string(), game},
+         place.path() / "mollarks"},
+    };
+    for (const auto& [name, arguments, folder] : cases) {
+        SCOPED_TRACE(name);
+        const std::string log = play_game(arguments, here, folder);
+        EXPECT_TRUE(std::filesystem::exists(folder / "settings.dat")) << log;
+        EXPECT_TRUE(std::filesystem::is_empty(here)) << "it kept data where it was started";
+    }
+    // Qt keeps its own caches in a name that it mends, but the game's data goes nowhere else.
+    const std::filesystem::path mended = place.path() / "jos\xef\xbf\xbd";
+    EXPECT_FALSE(std::filesystem::exists(mended / "settings.dat") ||
+                 std::filesystem::exists(mended / ".local/share/mollarks/settings.dat"));
+}
+
 } // namespace
 } // namespace mollarks

@@ -256,6 +256,33 @@ TEST_F(embedded_server, keeps_users_over_a_relaunch_but_lists_only_this_runs_ana
     EXPECT_TRUE(server->analytics_event_names().empty());
 }
 
+// SQLite takes no path of over some 500 bytes, and Qt no name that is not UTF-8.
+TEST(embedded_server_folder, keeps_its_users_in_a_folder_of_any_name_and_depth)
+{
+    const support::temporary_folder place;
+    std::filesystem::path deep = place.path();
+    while (deep.string().size() < 700)
+        deep /= std::string(60, 'd');
+    const std::filesystem::path folders[] = {deep, place.path() / "jos\xe9", place.path() / "100% sure?#"};
+    for (const auto& folder : folders) {
+        SCOPED_TRACE(folder.string());
+        const backend::server_options options{.data_folder = folder / "backend"};
+        std::optional<backend::server> server;
+        ASSERT_NO_THROW(server.emplace(options));
+        support::api_client ada(server->url());
+        ada.sign_in_anonymously();
+        ASSERT_FALSE(ada.token.empty());
+
+        server.emplace(options);
+        support::api_client relaunched(server->url());
+        relaunched.token = ada.token;
+        EXPECT_EQ(relaunched.get(ada.reward_path()).status, 404) << "the user was not kept";
+        const auto database = std::filesystem::status(folder / "backend/mollarks.sqlite");
+        EXPECT_EQ(database.permissions() & std::filesystem::perms::all,
+                  std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    }
+}
+
 TEST_F(embedded_server, deletion_needs_a_sign_in_within_five_minutes)
 {
     ada.sign_up("ada@example.com");

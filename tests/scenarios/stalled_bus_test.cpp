@@ -2,6 +2,8 @@
 #include "support/buses.h"
 #include "support/child_process.h"
 #include "support/device.h"
+#include "support/file_locks.h"
+#include "support/files.h"
 #include "support/screen_saver_stand_in.h"
 #include "support/test_application.h"
 #include "support/window_game.h"
@@ -12,6 +14,7 @@
 #include <nlohmann/json.hpp>
 #include <unistd.h>
 
+#include <chrono>
 #include <ctime>
 #include <fstream>
 #include <functional>
@@ -184,6 +187,86 @@ TEST_F(stalled_buses, take_a_bus_that_answers_wrongly_for_one_that_refuses_on_a_
     const virtual_display display;
     ASSERT_FALSE(display.name().empty()) << "the display did not start";
     play_on_each_wrong_bus({"QT_QPA_PLATFORM=xcb", "DISPLAY=" + display.name()});
+}
+
+constexpr double longest_held_up_start_seconds = 25;
+
+// A session bus that answers the game's own probe and then stalls Qt's connection, from which the accessibility
+// bridge never returns while the window is made: the start must end by itself, say what held it up and how to start
+// without it, and let the folder go, however it is locked, so that the next start plays.
+TEST_F(stalled_buses, hold_up_a_start_on_a_real_display_only_until_it_gives_up_and_lets_the_folder_go)
+{
+    if (!support::is_on_path("Xvfb"))
+        GTEST_SKIP() << "needs Xvfb";
+    const virtual_display display;
+    ASSERT_FALSE(display.name().empty()) << "the display did not start";
+    for (const auto locks : {support::file_locks::local, support::file_locks::none}) {
+        SCOPED_TRACE(std::string("locks: ") + support::name_of(locks));
+        // The game's own probe is its first caller; Qt is the second.
+        const support::relay_bus stalls_for_qt(daemon->socket(), 2);
+        std::vector<std::string> settings = support::environment_with(locks);
+        settings.insert(settings.end(), {"QT_QPA_PLATFORM=xcb", "DISPLAY=" + display.name()});
+        {
+            std::vector<std::string> held_up = settings;
+            held_up.push_back("DBUS_SESSION_BUS_ADDRESS=" + stalls_for_qt.address());
+            const auto started = std::chrono::steady_clock::now();
+            window_game game(data, daemon->address(), held_up);
+            ASSERT_TRUE(pump_until([&] { return !game.program().is_running(); }, longest_held_up_start_seconds))
+                << "the start did not give up\n"
+                << game.log();
+            EXPECT_GT(std::chrono::steady_clock::now() - started, std::chrono::seconds(10)) << "it gave up too soon";
+            EXPECT_EQ(game.program().wait(), EXIT_FAILURE);
+            EXPECT_THAT(game.log(), testing::HasSubstr("Mollarks gave up its start"));
+            EXPECT_THAT(game.log(), testing::HasSubstr("session bus (" + stalls_for_qt.address() + ")"));
+            EXPECT_THAT(game.log(), testing::HasSubstr("DBUS_SESSION_BUS_ADDRESS=disabled:"));
+            if (locks == support::file_locks::none)
+                EXPECT_THAT(support::read_file(data / mollarks::folder_lock::owner_file_name),
+                            testing::HasSubstr("\nstate free\n"));
+        }
+        // As the message says.
+        settings.push_back("DBUS_SESSION_BUS_ADDRESS=disabled:");
+        window_game next(data, daemon->address(), settings);
+        ASSERT_TRUE(next.becomes_playable(longest_boot_seconds)) << "the next start did not play\n" << next.log();
+        EXPECT_EQ(next.end(longest_exit_seconds), 0) << next.log();
+    }
+}
+
+// Where nothing names a session bus, libdbus would start one for Qt, on the main thread, and wait for it: here the
+// program that it starts hangs.
+TEST_F(stalled_buses, are_never_started_for_qt_where_none_is_named)
+{
+    if (!support::is_on_path("Xvfb"))
+        GTEST_SKIP() << "needs Xvfb";
+    // libdbus looks for it there first, and only then on the PATH.
+    if (std::filesystem::exists("/usr/bin/dbus-launch"))
+        GTEST_SKIP() << "a real dbus-launch comes before the test's";
+    const virtual_display display;
+    ASSERT_FALSE(display.name().empty()) << "the display did not start";
+    const support::temporary_folder place;
+    const std::filesystem::path started = place.path() / "started";
+    support::write_file(place.path() / "dbus-launch", "#!/bin/sh\ntouch '" + started.string() + "'\nexec sleep 600\n");
+    std::filesystem::permissions(place.path() / "dbus-launch", std::filesystem::perms::owner_all);
+
+    // The runtime folder holds no bus.
+    window_game game(data, daemon->address(),
+                     {"QT_QPA_PLATFORM=xcb", "DISPLAY=" + display.name(), "XDG_RUNTIME_DIR=" + place.path().string(),
+                      "PATH=" + place.path().string() + ":" + std::getenv("PATH")});
+    ASSERT_TRUE(game.becomes_playable(longest_boot_seconds)) << "no game came\n" << game.log();
+    EXPECT_EQ(game.end(longest_exit_seconds), 0) << game.log();
+    EXPECT_FALSE(std::filesystem::exists(started)) << "a session bus was started";
+}
+
+// As many Wayland desktops set it for every program, where Qt cannot serve it: X serves in its place.
+TEST_F(stalled_buses, leave_the_window_to_x_where_wayland_cannot_serve)
+{
+    if (!support::is_on_path("Xvfb"))
+        GTEST_SKIP() << "needs Xvfb";
+    const virtual_display display;
+    ASSERT_FALSE(display.name().empty()) << "the display did not start";
+    window_game game(data, daemon->address(),
+                     {"QT_QPA_PLATFORM=wayland", "DISPLAY=" + display.name(), "DBUS_SESSION_BUS_ADDRESS=disabled:"});
+    ASSERT_TRUE(game.becomes_playable(longest_boot_seconds)) << "no game came\n" << game.log();
+    EXPECT_EQ(game.end(longest_exit_seconds), 0) << game.log();
 }
 
 // Where a player taps to watch a rewarded ad for a profit boost, and again once it is closed.

@@ -30,13 +30,14 @@ protected:
         support::write_file(m_folder.path() / name, text);
     }
 
-    // Always without a display, which neither program may need for this.
-    outcome run(const std::string& options, const std::string& commands,
-                const std::string& program_name = "playtest") const
+    // Always without a display, which neither program may need for this. `environment` is shell words for `env`.
+    outcome run(const std::string& options, const std::string& commands, const std::string& program_name = "playtest",
+                const std::string& environment = "") const
     {
         write("commands", commands);
         support::child_process program({"env", "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "-u", "QT_QPA_PLATFORM", "sh",
-                                        "-c", R"(cd "$1" && "$0" )" + options + " <commands 2>log",
+                                        "-c",
+                                        R"(cd "$1" && env )" + environment + R"( "$0" )" + options + " <commands 2>log",
                                         support::program_path(program_name), m_folder.path()});
         outcome result{.exit_code = program.wait()};
         std::istringstream lines(program.output());
@@ -112,6 +113,21 @@ TEST_F(playtest_program, starts_its_clocks_only_at_a_whole_second_from_year_1_to
     }
 }
 
+TEST_F(playtest_program, says_what_a_seed_takes_and_keeps_the_bytes_of_its_folder)
+{
+    for (const std::string_view refused : {"abc", "-1", "4294967296", "1.5", "''", "7x"}) {
+        SCOPED_TRACE(refused);
+        const auto [exit_code, answers] = run(fmt::format("--seed {}", refused), "quit\n");
+        EXPECT_EQ(exit_code, 2);
+        std::ifstream log(path_of("log"));
+        EXPECT_THAT(std::string(std::istreambuf_iterator<char>(log), {}),
+                    testing::HasSubstr("--seed takes a whole number from 0 to 4294967295"));
+    }
+    const auto [exit_code, answers] = run(R"x(--seed 4294967295 --data-dir "$(printf 'jos\351')")x", "start\nquit\n");
+    EXPECT_EQ(exit_code, 0);
+    EXPECT_TRUE(std::filesystem::exists(path_of("jos\xe9") / "settings.dat"));
+}
+
 TEST_F(playtest_program, prefers_a_components_own_item_and_reports_a_problem_once)
 {
     write("other/prefabs/boot/startup_screen.qml", R"(
@@ -132,6 +148,32 @@ TEST_F(playtest_program, prefers_a_components_own_item_and_reports_a_problem_onc
     EXPECT_THAT(answers[0].at("problems").dump(), testing::HasSubstr("unheard_of"));
     EXPECT_EQ(answers[1], json({{"ok", true}, {"text", ""}}));
     EXPECT_EQ(exit_code, 1);
+}
+
+// Qt's software renderer draws no smaller than one pixel to a unit, so a window shrunk by the factor cut off the scene.
+TEST_F(playtest_program, fits_the_scene_in_a_window_that_a_scale_factor_shrinks)
+{
+    for (const double factor : {0.5, 0.75, 1.0}) {
+        SCOPED_TRACE(factor);
+        const auto [exit_code, answers] = run("--size 540x960", "start\nshot shrunk.png\ntree\n", "playtest",
+                                              fmt::format("QT_SCALE_FACTOR={}", factor));
+        ASSERT_EQ(answers.size(), 3);
+        const QImage shot(QString::fromStdString(path_of("shrunk.png").string()));
+        EXPECT_NEAR(shot.width(), 540 * factor, 1);
+        EXPECT_NEAR(shot.height(), 960 * factor, 1);
+        int seen = 0;
+        for (const auto& item : answers[2].at("items")) {
+            const std::string path = item.at("path");
+            if (!path.ends_with("/m_menu_button") && !path.ends_with("/m_time_travel_button"))
+                continue;
+            ++seen;
+            // A pixel of rounding at most.
+            const auto& rect = item.at("rect");
+            EXPECT_LE(rect[0].get<int>() + rect[2].get<int>(), shot.width() + 1) << path;
+            EXPECT_LE(rect[1].get<int>() + rect[3].get<int>(), shot.height() + 1) << path;
+        }
+        EXPECT_EQ(seen, 2) << "the top right and the bottom right";
+    }
 }
 
 TEST_F(playtest_program, photographs_the_boot_screen_and_the_game_without_a_display)

@@ -2,6 +2,7 @@
 #include "engine/clock.h"
 #include "engine/log.h"
 #include "playtest/commands.h"
+#include "platform/data_folder.h"
 #include "playtest/monkey/monkey.h"
 
 #include <QCommandLineParser>
@@ -11,6 +12,8 @@
 
 #include <charconv>
 #include <iostream>
+#include <limits>
+#include <span>
 
 namespace {
 
@@ -53,11 +56,24 @@ double start_time(const std::string& text)
     return static_cast<double>(start);
 }
 
-playtest::options read_options(const QCommandLineParser& parser)
+// A whole number, for `--seed`.
+std::uint32_t seed(const std::string& text)
+{
+    std::uint32_t number = 0;
+    const char* const end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, number);
+    if (error != std::errc() || stop != end)
+        throw std::runtime_error(fmt::format("--seed takes a whole number from 0 to {}, not \"{}\"",
+                                             std::numeric_limits<std::uint32_t>::max(), text));
+    return number;
+}
+
+playtest::options read_options(const QCommandLineParser& parser, std::span<char* const> arguments)
 {
     const auto value = [&](const char* name) { return parser.value(name).toStdString(); };
 
-    playtest::options chosen{.data_dir = value("data-dir"),
+    // Not through the parser, which would mend a name that is not UTF-8 into another folder.
+    playtest::options chosen{.data_dir = platform::path_argument(arguments, "data-dir").value_or(""),
                              .server = value("server"),
                              .config = value("config"),
                              .resources = value("resources"),
@@ -65,7 +81,7 @@ playtest::options read_options(const QCommandLineParser& parser)
     if (parser.isSet("time"))
         chosen.time = start_time(value("time"));
     if (parser.isSet("seed"))
-        chosen.seed = static_cast<std::uint32_t>(std::stoll(value("seed")));
+        chosen.seed = seed(value("seed"));
     if (parser.isSet("size")) {
         chosen.width = parser.value("size").section('x', 0, 0).toInt();
         chosen.height = parser.value("size").section('x', 1).toInt();
@@ -131,11 +147,13 @@ int main(int argc, char** argv)
     try {
         QCommandLineParser parser;
         parse(parser, QStringList(argv, argv + argc));
-        playtest::options chosen = read_options(parser);
+        playtest::options chosen = read_options(parser, {argv, static_cast<std::size_t>(argc)});
         std::optional<QTemporaryDir> scratch;
         if (chosen.data_dir.empty())
             chosen.data_dir = scratch.emplace().path().toStdString();
         const bool clean = parser.isSet("monkey") ? let_monkey_play(chosen, parser) : play(chosen);
+        // Before the end, which may leave without running destructors.
+        scratch.reset();
         return mollarks::session::end(clean ? EXIT_SUCCESS : EXIT_FAILURE);
     } catch (const std::exception& failure) {
         std::cerr << failure.what() << '\n';

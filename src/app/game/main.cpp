@@ -4,22 +4,33 @@
 #include "engine/qt/desktop_loop.h"
 #include "engine/resources.h"
 #include "engine/screen.h"
+#include "platform/data_folder.h"
 
 #include <QCommandLineParser>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QScreen>
-#include <QStandardPaths>
 #include <fmt/core.h>
 
 namespace {
 
 constexpr double share_of_screen_height = 0.9;
+// A start takes a few seconds at most, even on a slow machine; one that takes this long is held up for good.
+constexpr std::chrono::seconds window_patience{20};
 
 bool has_display()
 {
     return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
            !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
+}
+
+// Many Wayland desktops name their platform for every program, and Qt gives up where it cannot load or reach it; X
+// then serves in its place, as the desktop's own X server does for programs without Wayland.
+void fall_back_to_x()
+{
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    if (platform.startsWith("wayland") && !platform.contains(';') && !qEnvironmentVariableIsEmpty("DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", platform + ";xcb");
 }
 
 QSize portrait_size()
@@ -29,10 +40,9 @@ QSize portrait_size()
     return designed.scaled(designed.width(), std::min(designed.height(), room), Qt::KeepAspectRatio);
 }
 
-mollarks::session_options read_options()
+mollarks::session_options read_options(std::span<char* const> arguments)
 {
-    const QCommandLineOption data_dir("data-dir", "Keep the game's data in <folder>.", "folder",
-                                      QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+    const QCommandLineOption data_dir("data-dir", "Keep the game's data in <folder>.", "folder");
     const QCommandLineOption server("server", "Play against the backend at <url>.", "url");
 
     QCommandLineParser parser;
@@ -42,10 +52,14 @@ mollarks::session_options read_options()
     parser.addOptions({data_dir, server});
     parser.process(*qApp);
 
-    return {.data_folder = parser.value(data_dir).toStdString(),
+    // Not through the parser, which would mend a name that is not UTF-8 into another folder.
+    return {.data_folder =
+                platform::path_argument(arguments, "data-dir")
+                    .value_or(platform::standard_data_folder(QCoreApplication::applicationName().toStdString())),
             .server_url = parser.value(server).toStdString(),
             .size = portrait_size(),
-            .audio = engine::audio_device::kind::speakers};
+            .audio = engine::audio_device::kind::speakers,
+            .window_patience = window_patience};
 }
 
 void dress(QQuickWindow& window)
@@ -61,7 +75,7 @@ int play(const mollarks::session_options& options, bool& has_started)
     mollarks::session game(options);
     dress(game.stage().window());
     game.open_boot_screen();
-    engine::desktop_loop loop(game.stage());
+    engine::desktop_loop loop(game.stage(), [&game] { game.window_shown(); });
     has_started = true;
     return loop.run();
 }
@@ -76,11 +90,12 @@ int main(int argc, char** argv)
         return EXIT_FAILURE;
     }
 
+    fall_back_to_x();
     mollarks::session::prepare(engine::stage::display::window);
     const QGuiApplication application(argc, argv);
     bool has_started = false;
     try {
-        const mollarks::session_options options = read_options();
+        const mollarks::session_options options = read_options({argv, static_cast<std::size_t>(argc)});
         engine::desktop_loop::choose_renderer();
         return mollarks::session::end(play(options, has_started));
     } catch (const std::exception& failure) {

@@ -1,6 +1,5 @@
 #include "backend/storage/sql_connection.h"
 
-#include <QFile>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -10,6 +9,12 @@
 #include <QUrlQuery>
 #include <QUuid>
 
+#include <fcntl.h>
+#include <fmt/core.h>
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <cstring>
 #include <stdexcept>
 #include <unordered_map>
 
@@ -22,14 +27,54 @@ namespace {
     throw std::runtime_error("database: " + error.text().section('\n', 0, 0).toStdString());
 }
 
-void aim_at_sqlite(QSqlDatabase& database, const std::filesystem::path& path)
+// SQLite's own files, under the name that it was given, with nothing resolved: the name that reaches a file through
+// the descriptor of its folder stays short however long the folder's path is, which SQLite would refuse beyond some
+// 500 bytes, and it needs no text, which a folder whose name is not UTF-8 could not be given as.
+const char* as_named_vfs()
 {
+    static const char* const name = []() -> const char* {
+        sqlite3_vfs* const system = sqlite3_vfs_find(nullptr);
+        // A sandbox without /proc reaches no folder through its descriptor.
+        if (!system || ::access("/proc/self/fd", X_OK) != 0)
+            return nullptr;
+        static sqlite3_vfs as_named = *system;
+        as_named.pNext = nullptr;
+        as_named.zName = "mollarks-as-named";
+        as_named.xFullPathname = [](sqlite3_vfs*, const char* given, int room, char* full) {
+            if (given[0] != '/' || std::strlen(given) >= static_cast<std::size_t>(room))
+                return SQLITE_CANTOPEN;
+            std::strcpy(full, given);
+            return SQLITE_OK;
+        };
+        return sqlite3_vfs_register(&as_named, 0) == SQLITE_OK ? as_named.zName : nullptr;
+    }();
+    return name;
+}
+
+// The folder's descriptor, which the connection's name goes through while it is open; -1 when SQLite gets the path.
+int aim_at_sqlite(QSqlDatabase& database, const std::filesystem::path& path)
+{
+    const int folder = ::open(path.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     // Made here, since SQLite would let every user of the machine read it.
-    QFile file(path);
-    if (!file.exists())
-        file.open(QFile::NewOnly, QFile::ReadOwner | QFile::WriteOwner);
-    database.setDatabaseName(file.fileName());
-    database.setConnectOptions("QSQLITE_BUSY_TIMEOUT=20000");
+    if (folder >= 0) {
+        const int made = ::openat(folder, path.filename().c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        if (made >= 0)
+            ::close(made);
+    }
+    const char* vfs = as_named_vfs();
+    if (folder < 0 || !vfs) {
+        if (folder >= 0)
+            ::close(folder);
+        database.setDatabaseName(QString::fromStdString(path.string()));
+        database.setConnectOptions("QSQLITE_BUSY_TIMEOUT=20000");
+        return -1;
+    }
+    // A URI's name is taken as it is written, so the file's name is written as it must be read.
+    const QByteArray file = QByteArray::fromStdString(path.filename().string()).toPercentEncoding();
+    database.setDatabaseName(
+        QString::fromStdString(fmt::format("file:/proc/self/fd/{}/{}?vfs={}", folder, file.toStdString(), vfs)));
+    database.setConnectOptions("QSQLITE_BUSY_TIMEOUT=20000;QSQLITE_OPEN_URI");
+    return folder;
 }
 
 void aim_at_postgres(QSqlDatabase& database, const std::string& address)
@@ -78,6 +123,8 @@ struct sql_connection::state {
         prepared.clear();
         database = {};
         QSqlDatabase::removeDatabase(name);
+        if (folder >= 0)
+            ::close(folder);
     }
 
     QSqlQuery& prepare(const char* statement)
@@ -93,6 +140,7 @@ struct sql_connection::state {
     QSqlDatabase database;
     bool is_sqlite = database.driverName() == "QSQLITE";
     std::unordered_map<std::string, QSqlQuery> prepared;
+    int folder = -1;
 };
 
 sql_connection::sql_connection(const database_location& location)
@@ -101,7 +149,7 @@ sql_connection::sql_connection(const database_location& location)
     if (location.is_postgres())
         aim_at_postgres(m_state->database, location.postgres_url);
     else
-        aim_at_sqlite(m_state->database, location.sqlite_file);
+        m_state->folder = aim_at_sqlite(m_state->database, location.sqlite_file);
     if (!m_state->database.open())
         fail(m_state->database.lastError());
 

@@ -10,6 +10,7 @@
 #include <csignal>
 #include <ctime>
 #include <filesystem>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -51,8 +52,9 @@ void desktop_loop::choose_renderer()
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
 }
 
-desktop_loop::desktop_loop(stage& shown)
+desktop_loop::desktop_loop(stage& shown, std::function<void()> first_frame)
     : m_stage(shown),
+      m_first_frame(std::move(first_frame)),
       m_sleep(std::make_unique<sleep_watcher>()),
       m_last_frame(seconds_since_boot()),
       m_next_frame(m_last_frame)
@@ -76,6 +78,8 @@ int desktop_loop::run()
 
 void desktop_loop::tick()
 {
+    if (m_first_frame)
+        std::exchange(m_first_frame, nullptr)();
     const double now = seconds_since_boot();
     double length = now - std::exchange(m_last_frame, now);
     if (length > longest_frame_seconds) {

@@ -4,6 +4,7 @@
 
 #include <QTimer>
 
+#include <functional>
 #include <memory>
 
 namespace engine {
@@ -17,7 +18,8 @@ public:
     // Call before the stage is made.
     static void choose_renderer();
 
-    explicit desktop_loop(stage& shown);
+    // `first_frame` runs once the window shows and its first frame is due: the main thread has got through.
+    explicit desktop_loop(stage& shown, std::function<void()> first_frame = {});
     ~desktop_loop();
     int run();
 
@@ -28,6 +30,7 @@ private:
     void finish();
 
     stage& m_stage;
+    std::function<void()> m_first_frame;
     QTimer m_timer;
     std::unique_ptr<sleep_watcher> m_sleep;
     double m_last_frame;

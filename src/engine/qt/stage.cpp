@@ -19,6 +19,8 @@ namespace engine {
 namespace {
 
 stage* s_instance = nullptr;
+// What QT_SCALE_FACTOR asks of the windows where it shrinks them, which the stage does itself.
+qreal s_shrink = 1;
 
 // A warning from a template or a picture is a fault of ours; the rest of what Qt says is only passed on.
 void handle_qt_message(QtMsgType type, const QMessageLogContext& context, const QString& message)
@@ -39,6 +41,18 @@ void use_built_in_font()
     face.setHintingPreference(QFont::PreferNoHinting);
     face.setStyleStrategy(QFont::NoSubpixelAntialias);
     QGuiApplication::setFont(face);
+}
+
+// Qt's software renderer draws at no fewer than one pixel to a unit, so a factor below one would shrink the window but
+// not what is drawn in it, and cut it off. The stage shrinks the window itself instead, and the scene fits in it.
+void shrink_windows_ourselves()
+{
+    bool is_a_number = false;
+    const qreal factor = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(&is_a_number);
+    if (is_a_number && factor > 0 && factor < 1) {
+        s_shrink = factor;
+        qunsetenv("QT_SCALE_FACTOR");
+    }
 }
 
 routine open_first_scene(std::string scene)
@@ -71,6 +85,7 @@ void stage::prepare(display kind)
     QCoreApplication::setAttribute(Qt::AA_SynthesizeMouseForUnhandledTouchEvents, false);
     // The other render loops would bring an animation clock of their own.
     qputenv("QSG_RENDER_LOOP", "basic");
+    shrink_windows_ourselves();
     if (kind == display::none) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
@@ -92,7 +107,7 @@ stage::stage(display kind, QSize size)
     m_window =
         m_render_control ? std::make_unique<QQuickWindow>(m_render_control.get()) : std::make_unique<QQuickWindow>();
     m_window->setColor(Qt::black);
-    m_window->resize(size);
+    m_window->resize((QSizeF(size) * s_shrink).toSize().expandedTo({1, 1}));
     m_window->installEventFilter(this);
     m_canvas = new QQuickItem(m_window->contentItem());
     m_canvas->setTransformOrigin(QQuickItem::TopLeft);

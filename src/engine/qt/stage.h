@@ -18,6 +18,7 @@ public:
     // Call before the QGuiApplication is made.
     static void prepare(display kind);
 
+    // `size` is shrunk by a QT_SCALE_FACTOR below one.
     stage(display kind, QSize size);
     ~stage() override;
     static stage& instance();
