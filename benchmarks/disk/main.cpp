@@ -29,7 +29,7 @@ constexpr double hour = 3600;
 // What an hour wrote.
 struct writes {
     double stores = 0;
-    double store_bytes = 0; // the record's file and its spare, as each store replaces both
+    double store_bytes = 0;   // the record's file and its spare, as each store replaces both
     double process_bytes = 0; // everything the process handed to write(), the backend's database among it
 };
 

@@ -41,7 +41,7 @@ const session* s_playing = nullptr;
 // failures beneath the game; exit handlers still run then, as static destructors do after them.
 void store_at_exit()
 {
-    if (s_playing)
+    if (s_playing && application::instance().has_record())
         application::instance().save();
 }
 
@@ -170,8 +170,10 @@ void session::claim_data_folder(const std::filesystem::path& folder, folder_lock
 void session::answer_the_session_manager()
 {
     if (const auto* desktop = qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
-        QObject::connect(desktop, &QGuiApplication::commitDataRequest, &m_stage->window(),
-                         [] { application::instance().save(); });
+        QObject::connect(desktop, &QGuiApplication::commitDataRequest, &m_stage->window(), [] {
+            if (application::instance().has_record())
+                application::instance().save();
+        });
 }
 
 void session::connect_to_backend(const session_options& options)

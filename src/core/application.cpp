@@ -51,6 +51,7 @@ void application::initialize_save_data()
 {
     debug::log("initialize");
     data = record_storage::load();
+    m_has_record = true;
     apply_settings();
     save();
 }

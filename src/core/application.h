@@ -41,6 +41,8 @@ public:
 
     // Loads or creates the record and applies its settings.
     void initialize_save_data();
+    // Whether the record has been loaded, before which a store would write a new game over the player's.
+    bool has_record() const { return m_has_record; }
 
     // True when the record has reached the disk, with the other changes; false when saving is not allowed or has
     // failed.
@@ -112,6 +114,7 @@ private:
     std::unique_ptr<cloud_save_service_interface> m_cloud_save_service_interface;
     subscriptions m_subscriptions;
     bool m_world_change_under_way = false;
+    bool m_has_record = false;
 };
 
 } // namespace mollarks

@@ -2,10 +2,10 @@
 
 #include <filesystem>
 #include <functional>
-#include <system_error>
 #include <optional>
 #include <span>
 #include <string_view>
+#include <system_error>
 
 namespace platform {
 
