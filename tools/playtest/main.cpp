@@ -1,8 +1,8 @@
 #include "app/session.h"
 #include "engine/clock.h"
 #include "engine/log.h"
-#include "playtest/commands.h"
 #include "platform/data_folder.h"
+#include "playtest/commands.h"
 #include "playtest/monkey/monkey.h"
 
 #include <QCommandLineParser>
