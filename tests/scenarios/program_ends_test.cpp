@@ -19,8 +19,6 @@ using mollarks::store_schedule;
 using support::pump_for;
 using support::window_game;
 
-constexpr double longest_boot_seconds = 45;
-constexpr double longest_exit_seconds = 15;
 constexpr int clicks = 12;
 constexpr double seconds_between_clicks = 0.3;
 // Long enough for the periodic store to have taken the last click.
@@ -68,7 +66,7 @@ protected:
         EXPECT_FALSE(display.name().empty()) << "the display did not start";
 
         window_game game(data, "unix:path=/nonexistent", {"QT_QPA_PLATFORM=xcb", "DISPLAY=" + display.name()});
-        EXPECT_TRUE(game.becomes_playable(longest_boot_seconds)) << "no game came\n" << game.log();
+        EXPECT_TRUE(game.becomes_playable(window_game::longest_boot_seconds)) << "no game came\n" << game.log();
         support::window_player player(display.name(), game.program().id());
         EXPECT_TRUE(player.finds_window(support::virtual_display::longest_start_seconds)) << "no window showed";
         if (!level_button) {
@@ -87,7 +85,8 @@ protected:
 
         const std::int64_t ended = std::time(nullptr);
         end(game, display);
-        EXPECT_TRUE(support::pump_until([&] { return !game.program().is_running(); }, longest_exit_seconds))
+        EXPECT_TRUE(
+            support::pump_until([&] { return !game.program().is_running(); }, window_game::longest_exit_seconds))
             << "the game did not end\n"
             << game.log();
         return {support::stored_world(data), game.program().wait(), ended};

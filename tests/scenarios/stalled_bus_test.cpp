@@ -31,8 +31,6 @@ using support::virtual_display;
 using support::window_game;
 using support::window_player;
 
-constexpr double longest_boot_seconds = 45;
-constexpr double longest_exit_seconds = 15;
 constexpr double seconds_of_play = 1;
 // Far above what the game holds, and far below what a message that claims gigabytes would take.
 constexpr long most_memory_kib = 1024 * 1024;
@@ -114,9 +112,9 @@ protected:
             std::vector<std::string> settings = display;
             settings.push_back("DBUS_SESSION_BUS_ADDRESS=" + session_bus);
             window_game game(data, system_bus, settings);
-            ASSERT_TRUE(game.becomes_playable(longest_boot_seconds)) << "no game came\n" << game.log();
+            ASSERT_TRUE(game.becomes_playable(window_game::longest_boot_seconds)) << "no game came\n" << game.log();
             pump_for(seconds_of_play);
-            EXPECT_EQ(game.end(longest_exit_seconds), 0) << "the game did not end\n" << game.log();
+            EXPECT_EQ(game.end(window_game::longest_exit_seconds), 0) << "the game did not end\n" << game.log();
             EXPECT_GT(support::stored_world(data).lost_focus_time, last_absence) << "the record was not stored";
             // Said once of a session bus that stalls, and never of one that answers or that the player took away.
             const bool is_fine = session_bus == daemon->address() || session_bus == no_bus;
@@ -137,12 +135,12 @@ protected:
                 std::vector<std::string> settings = display;
                 settings.push_back("DBUS_SESSION_BUS_ADDRESS=" + (as_system_bus ? daemon->address() : bus->address()));
                 window_game game(data, as_system_bus ? bus->address() : daemon->address(), settings);
-                ASSERT_TRUE(game.becomes_playable(longest_boot_seconds)) << "no game came\n" << game.log();
+                ASSERT_TRUE(game.becomes_playable(window_game::longest_boot_seconds)) << "no game came\n" << game.log();
                 pump_for(seconds_of_play);
                 const std::optional<long> peak = peak_memory_kib(game.program().id());
                 ASSERT_TRUE(peak) << "no status of the game";
                 EXPECT_LT(*peak, most_memory_kib);
-                EXPECT_EQ(game.end(longest_exit_seconds), 0) << "the game did not end\n" << game.log();
+                EXPECT_EQ(game.end(window_game::longest_exit_seconds), 0) << "the game did not end\n" << game.log();
                 // Said once of a session bus that answers wrongly, which Qt must not meet either.
                 EXPECT_EQ(count_of(game.log(), session_bus_notice), as_system_bus ? 0 : 1) << game.log();
                 EXPECT_THAT(game.log(), testing::Not(testing::HasSubstr("[problem]")));
@@ -155,9 +153,22 @@ protected:
 
     support::device phone;
     std::filesystem::path data;
+    // Starts an X display of the test's own; false where there is no Xvfb to start one.
+    bool opens_display()
+    {
+        if (!support::is_on_path("Xvfb"))
+            return false;
+        display.emplace();
+        EXPECT_FALSE(display->name().empty()) << "the display did not start";
+        return true;
+    }
+
+    std::vector<std::string> on_display() const { return {"QT_QPA_PLATFORM=xcb", "DISPLAY=" + display->name()}; }
+
     support::test_application qt;
     std::optional<support::private_bus> daemon;
     std::optional<support::private_bus> paused_daemon;
+    std::optional<virtual_display> display;
 };
 
 TEST_F(stalled_buses, hold_up_neither_the_start_nor_the_end_of_the_game_offscreen)
@@ -168,11 +179,9 @@ TEST_F(stalled_buses, hold_up_neither_the_start_nor_the_end_of_the_game_offscree
 // There Qt's accessibility bridge connects to the session bus while the window is made.
 TEST_F(stalled_buses, hold_up_neither_the_start_nor_the_end_of_the_game_on_a_real_display)
 {
-    if (!support::is_on_path("Xvfb"))
+    if (!opens_display())
         GTEST_SKIP() << "needs Xvfb";
-    const virtual_display display;
-    ASSERT_FALSE(display.name().empty()) << "the display did not start";
-    play_on_each_bus({"QT_QPA_PLATFORM=xcb", "DISPLAY=" + display.name()});
+    play_on_each_bus(on_display());
 }
 
 TEST_F(stalled_buses, take_a_bus_that_answers_wrongly_for_one_that_refuses_offscreen)
@@ -182,11 +191,9 @@ TEST_F(stalled_buses, take_a_bus_that_answers_wrongly_for_one_that_refuses_offsc
 
 TEST_F(stalled_buses, take_a_bus_that_answers_wrongly_for_one_that_refuses_on_a_real_display)
 {
-    if (!support::is_on_path("Xvfb"))
+    if (!opens_display())
         GTEST_SKIP() << "needs Xvfb";
-    const virtual_display display;
-    ASSERT_FALSE(display.name().empty()) << "the display did not start";
-    play_on_each_wrong_bus({"QT_QPA_PLATFORM=xcb", "DISPLAY=" + display.name()});
+    play_on_each_wrong_bus(on_display());
 }
 
 constexpr double longest_held_up_start_seconds = 25;
@@ -196,16 +203,15 @@ constexpr double longest_held_up_start_seconds = 25;
 // without it, and let the folder go, however it is locked, so that the next start plays.
 TEST_F(stalled_buses, hold_up_a_start_on_a_real_display_only_until_it_gives_up_and_lets_the_folder_go)
 {
-    if (!support::is_on_path("Xvfb"))
+    if (!opens_display())
         GTEST_SKIP() << "needs Xvfb";
-    const virtual_display display;
-    ASSERT_FALSE(display.name().empty()) << "the display did not start";
     for (const auto locks : {support::file_locks::local, support::file_locks::none}) {
         SCOPED_TRACE(std::string("locks: ") + support::name_of(locks));
         // The game's own probe is its first caller; Qt is the second.
         const support::relay_bus stalls_for_qt(daemon->socket(), 2);
         std::vector<std::string> settings = support::environment_with(locks);
-        settings.insert(settings.end(), {"QT_QPA_PLATFORM=xcb", "DISPLAY=" + display.name()});
+        const std::vector<std::string> shown = on_display();
+        settings.insert(settings.end(), shown.begin(), shown.end());
         {
             std::vector<std::string> held_up = settings;
             held_up.push_back("DBUS_SESSION_BUS_ADDRESS=" + stalls_for_qt.address());
@@ -226,8 +232,9 @@ TEST_F(stalled_buses, hold_up_a_start_on_a_real_display_only_until_it_gives_up_a
         // As the message says.
         settings.push_back("DBUS_SESSION_BUS_ADDRESS=disabled:");
         window_game next(data, daemon->address(), settings);
-        ASSERT_TRUE(next.becomes_playable(longest_boot_seconds)) << "the next start did not play\n" << next.log();
-        EXPECT_EQ(next.end(longest_exit_seconds), 0) << next.log();
+        ASSERT_TRUE(next.becomes_playable(window_game::longest_boot_seconds)) << "the next start did not play\n"
+                                                                              << next.log();
+        EXPECT_EQ(next.end(window_game::longest_exit_seconds), 0) << next.log();
     }
 }
 
@@ -235,13 +242,11 @@ TEST_F(stalled_buses, hold_up_a_start_on_a_real_display_only_until_it_gives_up_a
 // program that it starts hangs.
 TEST_F(stalled_buses, are_never_started_for_qt_where_none_is_named)
 {
-    if (!support::is_on_path("Xvfb"))
-        GTEST_SKIP() << "needs Xvfb";
     // libdbus looks for it there first, and only then on the PATH.
     if (std::filesystem::exists("/usr/bin/dbus-launch"))
         GTEST_SKIP() << "a real dbus-launch comes before the test's";
-    const virtual_display display;
-    ASSERT_FALSE(display.name().empty()) << "the display did not start";
+    if (!opens_display())
+        GTEST_SKIP() << "needs Xvfb";
     const support::temporary_folder place;
     const std::filesystem::path started = place.path() / "started";
     support::write_file(place.path() / "dbus-launch", "#!/bin/sh\ntouch '" + started.string() + "'\nexec sleep 600\n");
@@ -249,24 +254,22 @@ TEST_F(stalled_buses, are_never_started_for_qt_where_none_is_named)
 
     // The runtime folder holds no bus.
     window_game game(data, daemon->address(),
-                     {"QT_QPA_PLATFORM=xcb", "DISPLAY=" + display.name(), "XDG_RUNTIME_DIR=" + place.path().string(),
+                     {"QT_QPA_PLATFORM=xcb", "DISPLAY=" + display->name(), "XDG_RUNTIME_DIR=" + place.path().string(),
                       "PATH=" + place.path().string() + ":" + std::getenv("PATH")});
-    ASSERT_TRUE(game.becomes_playable(longest_boot_seconds)) << "no game came\n" << game.log();
-    EXPECT_EQ(game.end(longest_exit_seconds), 0) << game.log();
+    ASSERT_TRUE(game.becomes_playable(window_game::longest_boot_seconds)) << "no game came\n" << game.log();
+    EXPECT_EQ(game.end(window_game::longest_exit_seconds), 0) << game.log();
     EXPECT_FALSE(std::filesystem::exists(started)) << "a session bus was started";
 }
 
 // As many Wayland desktops set it for every program, where Qt cannot serve it: X serves in its place.
 TEST_F(stalled_buses, leave_the_window_to_x_where_wayland_cannot_serve)
 {
-    if (!support::is_on_path("Xvfb"))
+    if (!opens_display())
         GTEST_SKIP() << "needs Xvfb";
-    const virtual_display display;
-    ASSERT_FALSE(display.name().empty()) << "the display did not start";
     window_game game(data, daemon->address(),
-                     {"QT_QPA_PLATFORM=wayland", "DISPLAY=" + display.name(), "DBUS_SESSION_BUS_ADDRESS=disabled:"});
-    ASSERT_TRUE(game.becomes_playable(longest_boot_seconds)) << "no game came\n" << game.log();
-    EXPECT_EQ(game.end(longest_exit_seconds), 0) << game.log();
+                     {"QT_QPA_PLATFORM=wayland", "DISPLAY=" + display->name(), "DBUS_SESSION_BUS_ADDRESS=disabled:"});
+    ASSERT_TRUE(game.becomes_playable(window_game::longest_boot_seconds)) << "no game came\n" << game.log();
+    EXPECT_EQ(game.end(window_game::longest_exit_seconds), 0) << game.log();
 }
 
 // Where a player taps to watch a rewarded ad for a profit boost, and again once it is closed.
@@ -369,7 +372,7 @@ TEST_F(rewarded_ad_on_a_real_display, closes_and_the_game_plays_on_whichever_ses
             window_game game(
                 data, desktop->address(),
                 {"QT_QPA_PLATFORM=xcb", "DISPLAY=" + display->name(), "DBUS_SESSION_BUS_ADDRESS=" + session_bus});
-            ASSERT_TRUE(game.becomes_playable(longest_boot_seconds)) << "no game came\n" << game.log();
+            ASSERT_TRUE(game.becomes_playable(window_game::longest_boot_seconds)) << "no game came\n" << game.log();
             window_player player(display->name(), game.program().id());
             ASSERT_TRUE(player.finds_window(virtual_display::longest_start_seconds)) << "no window showed";
             if (!taps) {
@@ -411,7 +414,7 @@ TEST_F(rewarded_ad_on_a_real_display, closes_and_the_game_plays_on_whichever_ses
                 << "the game did not go on\n"
                 << game.log();
 
-            EXPECT_EQ(game.end(longest_exit_seconds), 0) << "the game did not end\n" << game.log();
+            EXPECT_EQ(game.end(window_game::longest_exit_seconds), 0) << "the game did not end\n" << game.log();
             // Said once of a session bus that stalls at the start, and never of one that answered it.
             const bool stalls_at_start = session_bus == stalls_after_authentication.address();
             EXPECT_EQ(count_of(game.log(), session_bus_notice), stalls_at_start ? 1 : 0) << game.log();

@@ -74,6 +74,29 @@ std::string message_start(char end, char kind, std::uint32_t body, std::uint32_t
     return start;
 }
 
+// A Unix socket that takes callers at the path, or -1.
+int listen_at(const std::string& path)
+{
+    const int listener = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_un place{};
+    place.sun_family = AF_UNIX;
+    std::strncpy(place.sun_path, path.c_str(), sizeof place.sun_path - 1);
+    if (listener >= 0 &&
+        (bind(listener, reinterpret_cast<sockaddr*>(&place), sizeof place) != 0 || listen(listener, SOMAXCONN) != 0)) {
+        close(listener);
+        return -1;
+    }
+    return listener;
+}
+
+// Wakes a stand-in's thread through its stop event, and waits for it to end.
+void stop_thread(int stop, std::thread& thread)
+{
+    const std::uint64_t one = 1;
+    [[maybe_unused]] const ssize_t written = write(stop, &one, sizeof one);
+    thread.join();
+}
+
 } // namespace
 
 bool pump_until(const std::function<bool()>& condition, double seconds)
@@ -136,12 +159,9 @@ mute_bus::mute_bus(transport kind, std::string first_words)
     : m_first_words(std::move(first_words)), m_stop(eventfd(0, EFD_CLOEXEC))
 {
     if (kind == transport::unix_socket) {
-        m_listener = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        sockaddr_un place{};
-        place.sun_family = AF_UNIX;
         const std::string path = (m_folder.path() / "socket").string();
-        std::strncpy(place.sun_path, path.c_str(), sizeof place.sun_path - 1);
-        if (m_listener >= 0 && bind(m_listener, reinterpret_cast<sockaddr*>(&place), sizeof place) == 0)
+        m_listener = listen_at(path);
+        if (m_listener >= 0)
             m_address = "unix:path=" + path;
     } else {
         m_listener = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
@@ -150,19 +170,18 @@ mute_bus::mute_bus(transport kind, std::string first_words)
         place.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
         socklen_t length = sizeof place;
         if (m_listener >= 0 && bind(m_listener, reinterpret_cast<sockaddr*>(&place), sizeof place) == 0 &&
-            getsockname(m_listener, reinterpret_cast<sockaddr*>(&place), &length) == 0)
+            getsockname(m_listener, reinterpret_cast<sockaddr*>(&place), &length) == 0 &&
+            listen(m_listener, SOMAXCONN) == 0)
             m_address = "tcp:host=127.0.0.1,port=" + std::to_string(ntohs(place.sin_port));
     }
-    if (m_address.empty() || m_stop < 0 || listen(m_listener, SOMAXCONN) != 0)
+    if (m_address.empty() || m_stop < 0)
         throw std::runtime_error("cannot listen for a mute bus");
     m_thread = std::thread([this] { take_callers(); });
 }
 
 mute_bus::~mute_bus()
 {
-    const std::uint64_t one = 1;
-    [[maybe_unused]] const ssize_t written = write(m_stop, &one, sizeof one);
-    m_thread.join();
+    stop_thread(m_stop, m_thread);
     for (const int caller : m_callers)
         close(caller);
     close(m_stop);
@@ -210,24 +229,17 @@ void mute_bus::take_callers()
 relay_bus::relay_bus(std::string bus_socket, int first_silenced)
     : m_bus_socket(std::move(bus_socket)),
       m_first_silenced(first_silenced),
-      m_listener(socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0)),
+      m_listener(listen_at((m_folder.path() / "socket").string())),
       m_stop(eventfd(0, EFD_CLOEXEC))
 {
-    sockaddr_un place{};
-    place.sun_family = AF_UNIX;
-    const std::string path = (m_folder.path() / "socket").string();
-    std::strncpy(place.sun_path, path.c_str(), sizeof place.sun_path - 1);
-    if (m_listener < 0 || m_stop < 0 || bind(m_listener, reinterpret_cast<sockaddr*>(&place), sizeof place) != 0 ||
-        listen(m_listener, SOMAXCONN) != 0)
-        throw std::runtime_error("cannot listen at " + path);
+    if (m_listener < 0 || m_stop < 0)
+        throw std::runtime_error("cannot listen at " + (m_folder.path() / "socket").string());
     m_thread = std::thread([this] { relay(); });
 }
 
 relay_bus::~relay_bus()
 {
-    const std::uint64_t one = 1;
-    [[maybe_unused]] const ssize_t written = write(m_stop, &one, sizeof one);
-    m_thread.join();
+    stop_thread(m_stop, m_thread);
     for (const pair& each : m_pairs) {
         close(each.caller);
         close(each.bus);
@@ -318,24 +330,17 @@ int mute_program_bus::starts() const
 scripted_bus::scripted_bus(std::vector<std::string> answers, then after)
     : m_answers(std::move(answers)),
       m_after(after),
-      m_listener(socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0)),
+      m_listener(listen_at((m_folder.path() / "socket").string())),
       m_stop(eventfd(0, EFD_CLOEXEC))
 {
-    sockaddr_un place{};
-    place.sun_family = AF_UNIX;
-    const std::string path = (m_folder.path() / "socket").string();
-    std::strncpy(place.sun_path, path.c_str(), sizeof place.sun_path - 1);
-    if (m_listener < 0 || m_stop < 0 || bind(m_listener, reinterpret_cast<sockaddr*>(&place), sizeof place) != 0 ||
-        listen(m_listener, SOMAXCONN) != 0)
-        throw std::runtime_error("cannot listen at " + path);
+    if (m_listener < 0 || m_stop < 0)
+        throw std::runtime_error("cannot listen at " + (m_folder.path() / "socket").string());
     m_thread = std::thread([this] { answer(); });
 }
 
 scripted_bus::~scripted_bus()
 {
-    const std::uint64_t one = 1;
-    [[maybe_unused]] const ssize_t written = write(m_stop, &one, sizeof one);
-    m_thread.join();
+    stop_thread(m_stop, m_thread);
     for (const caller& each : m_callers)
         close(each.socket);
     close(m_stop);

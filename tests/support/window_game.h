@@ -15,6 +15,10 @@ namespace support {
 // settings say otherwise. Without a session bus unless they name one.
 class window_game {
 public:
+    // For the game to show its main screen, also on a loaded machine under the sanitizers; and to end once told.
+    static constexpr double longest_boot_seconds = 45;
+    static constexpr double longest_exit_seconds = 15;
+
     // `settings` are the program's environment beyond the buses, as "NAME=value".
     window_game(const std::filesystem::path& data, const std::string& system_bus,
                 const std::vector<std::string>& settings = {});

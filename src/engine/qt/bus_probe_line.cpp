@@ -52,37 +52,28 @@ bool line::pause(int milliseconds) const
 
 bool line::send(std::string_view bytes)
 {
-    while (!bytes.empty()) {
-        const ssize_t sent = ::send(m_socket, bytes.data(), bytes.size(), MSG_NOSIGNAL);
-        if (sent > 0) {
-            bytes.remove_prefix(static_cast<std::size_t>(sent));
-        } else if (sent < 0 && errno == EINTR) {
-            continue;
-        } else if (sent < 0 && errno == EAGAIN) {
-            if (!wait_for(POLLOUT))
-                return false;
-        } else {
-            return false;
-        }
-    }
-    return true;
+    return move_all(bytes.size(), POLLOUT, [&](std::size_t done) {
+        return ::send(m_socket, bytes.data() + done, bytes.size() - done, MSG_NOSIGNAL);
+    });
 }
 
 bool line::receive(char* into, std::size_t length)
 {
-    while (length > 0) {
-        const ssize_t got = ::recv(m_socket, into, length, 0);
-        if (got > 0) {
-            into += got;
-            length -= static_cast<std::size_t>(got);
-        } else if (got < 0 && errno == EINTR) {
+    return move_all(length, POLLIN, [&](std::size_t done) { return ::recv(m_socket, into + done, length - done, 0); });
+}
+
+bool line::move_all(std::size_t length, short events, const std::function<ssize_t(std::size_t)>& step)
+{
+    for (std::size_t done = 0; done < length;) {
+        const ssize_t moved = step(done);
+        if (moved > 0)
+            done += static_cast<std::size_t>(moved);
+        else if (moved < 0 && errno == EINTR)
             continue;
-        } else if (got < 0 && errno == EAGAIN) {
-            if (!wait_for(POLLIN))
-                return false;
-        } else {
+        else if (moved < 0 && errno == EAGAIN && wait_for(events))
+            continue;
+        else
             return false;
-        }
     }
     return true;
 }

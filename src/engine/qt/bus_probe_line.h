@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -40,6 +41,9 @@ public:
 
 private:
     void hang_up();
+    // Sends or receives the bytes through `step`, which moves some of them from the offset that it is given and answers
+    // as send() and recv() do, waiting for the socket as `events` say.
+    bool move_all(std::size_t length, short events, const std::function<ssize_t(std::size_t)>& step);
 
     int m_stop;
     std::optional<clock_type::time_point> m_deadline;
