@@ -138,9 +138,10 @@ std::error_code folder_lock::keep_holding()
 {
     struct stat found{};
     if (::stat(m_folder.c_str(), &found) == 0) {
-        // Where nothing locks, another copy may also have taken the folder over while this one slept.
-        const bool is_held = found.st_dev == m_device && found.st_ino == m_inode && holds();
-        return is_held ? std::error_code() : platform::folder_not_held();
+        if (found.st_dev != m_device || found.st_ino != m_inode)
+            return platform::folder_not_held();
+        // Where nothing locks, another copy may have taken the folder over while this one slept.
+        return holds() ? std::error_code() : platform::folder_taken_over();
     }
     if (errno != ENOENT)
         return {errno, std::generic_category()};

@@ -37,12 +37,19 @@ constexpr const char* no_session_bus = "disabled:";
 // The session that plays, whose record an exit stores.
 const session* s_playing = nullptr;
 
+// Not before the record is loaded: that would store a new game over the player's.
+void store_if_loaded()
+{
+    if (application::instance().has_record())
+        application::instance().save();
+}
+
 // Qt ends the program with exit() when the display goes away, as at a logout with the game open, and so do other
 // failures beneath the game; exit handlers still run then, as static destructors do after them.
 void store_at_exit()
 {
-    if (s_playing && application::instance().has_record())
-        application::instance().save();
+    if (s_playing)
+        store_if_loaded();
 }
 
 void store_at_every_exit(const session& playing)
@@ -170,10 +177,7 @@ void session::claim_data_folder(const std::filesystem::path& folder, folder_lock
 void session::answer_the_session_manager()
 {
     if (const auto* desktop = qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
-        QObject::connect(desktop, &QGuiApplication::commitDataRequest, &m_stage->window(), [] {
-            if (application::instance().has_record())
-                application::instance().save();
-        });
+        QObject::connect(desktop, &QGuiApplication::commitDataRequest, &m_stage->window(), store_if_loaded);
 }
 
 void session::connect_to_backend(const session_options& options)

@@ -15,8 +15,21 @@ folder_keeper s_keeper;
 class data_folder_category : public std::error_category {
 public:
     const char* name() const noexcept override { return "data folder"; }
-    std::string message(int) const override { return "the data folder is no longer the one that this copy holds"; }
+    std::string message(int reason) const override
+    {
+        return reason == taken_over ? "another copy of the game has taken the data folder over"
+                                    : "the data folder is no longer the one that this copy holds";
+    }
+
+    static constexpr int not_held = 1;
+    static constexpr int taken_over = 2;
 };
+
+const data_folder_category& category()
+{
+    static const data_folder_category instance;
+    return instance;
+}
 
 std::filesystem::path normal(const std::filesystem::path& folder)
 {
@@ -58,8 +71,12 @@ std::error_code why_not_write_in(const std::filesystem::path& folder)
 
 std::error_code folder_not_held()
 {
-    static const data_folder_category category;
-    return {1, category};
+    return {data_folder_category::not_held, category()};
+}
+
+std::error_code folder_taken_over()
+{
+    return {data_folder_category::taken_over, category()};
 }
 
 std::filesystem::path standard_data_folder(std::string_view game)

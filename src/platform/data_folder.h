@@ -22,6 +22,8 @@ std::error_code why_not_write_in(const std::filesystem::path& folder);
 
 // Why a store is refused where the data folder is no longer the one that this copy holds.
 std::error_code folder_not_held();
+// Why a store is refused where another copy has taken the folder over, as where nothing locks and this one slept.
+std::error_code folder_taken_over();
 
 // The user's standard data folder for the game, as the XDG rules place it: under `XDG_DATA_HOME` when that is an
 // absolute path, which those rules ask of it, else under `~/.local/share`. The names keep their bytes, UTF-8 or not.

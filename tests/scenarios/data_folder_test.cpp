@@ -42,14 +42,16 @@ constexpr std::int64_t coins_played = 4321;
 // Another program on the same data folder, which reads its commands from a pipe as the test sends them.
 class second_copy {
 public:
+    // `apart` goes before the program, as `unshare` and its words do.
     second_copy(const std::string& program, const std::vector<std::string>& options,
-                const std::vector<std::string>& environment = {})
+                const std::vector<std::string>& environment = {}, const std::vector<std::string>& apart = {})
     {
         ::mkfifo(commands_path().c_str(), S_IRUSR | S_IWUSR);
         // Read and write, so that opening it waits for no reader and writing to it outlives one.
         m_commands = ::open(commands_path().c_str(), O_RDWR | O_CLOEXEC);
         std::vector<std::string> command{"env", "QT_QPA_PLATFORM=offscreen"};
         command.insert(command.end(), environment.begin(), environment.end());
+        command.insert(command.end(), apart.begin(), apart.end());
         command.insert(command.end(), {"sh", "-c", R"(exec "$0" "$@" <")" + commands_path().string() + '"',
                                        support::program_path(program)});
         command.insert(command.end(), options.begin(), options.end());
@@ -103,6 +105,11 @@ public:
         m_process->wait();
     }
 
+    // Stops it, as Ctrl-Z or a machine that sleeps would, and lets it go on; with whatever it started, since the
+    // program may run under another that passes no signals on.
+    void pause() { signal_all(m_process->id(), SIGSTOP); }
+    void resume() { signal_all(m_process->id(), SIGCONT); }
+
     // Ends it on the spot, letting go of nothing.
     void kill()
     {
@@ -111,6 +118,14 @@ public:
     }
 
 private:
+    static void signal_all(pid_t process, int number)
+    {
+        ::kill(process, number);
+        std::istringstream children(support::read_file(fmt::format("/proc/{}/task/{}/children", process, process)));
+        for (pid_t child = 0; children >> child;)
+            signal_all(child, number);
+    }
+
     std::filesystem::path commands_path() const { return m_folder.path() / "commands"; }
 
     std::vector<std::string> answers() const
@@ -364,6 +379,50 @@ TEST(data_folder, removed_or_replaced_while_a_copy_plays_is_held_again_or_left_a
             EXPECT_EQ(support::folder_snapshot(data), left) << "nothing of the first copy lands there";
         }
     }
+}
+
+// Where nothing locks, a copy that was stopped for long shows no beat, and another start takes the folder over. Once
+// it goes on, the first writes nothing more there and says why.
+TEST(data_folder, taken_over_by_another_copy_while_this_one_was_stopped_is_no_longer_written_and_the_player_is_told)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only root can start the first copy in a sandbox of its own";
+    constexpr double energy_of_the_first = 999'970'000;
+    constexpr double energy_of_the_second = 7;
+    const std::string set_energy = "set /worlds/worlds/0/energy ";
+    support::device device;
+    device.play([](driver&) {});
+    const auto data = device.options.data_dir;
+    const std::vector<std::string> arguments{"--data-dir", data.string(), "--time",
+                                             std::to_string(static_cast<std::int64_t>(*device.options.time))};
+    const auto environment = support::environment_with(support::file_locks::none);
+
+    // In a sandbox, as Flatpak makes one, its process cannot be judged from outside, so only its beat tells.
+    const std::vector<std::string> sandbox{"unshare", "--pid", "--fork", "--mount-proc", "--kill-child"};
+    second_copy first("playtest", arguments, environment, sandbox);
+    EXPECT_THAT(first.ask("start"), HasSubstr(R"({"ok":true)")) << first.output();
+    first.ask(set_energy + std::to_string(energy_of_the_first));
+    first.pause();
+    second_copy second("playtest", arguments, environment);
+    second.send("start\n");
+    EXPECT_FALSE(second.was_refused()) << "a copy that shows no beat still keeps the folder: " << second.output();
+    second.ask(set_energy + std::to_string(energy_of_the_second));
+    second.ask("blur");
+    ASSERT_EQ(stored_energy(data), energy_of_the_second);
+
+    first.resume();
+    first.ask("blur");
+    first.ask("focus");
+    first.ask("wait 1");
+    EXPECT_THAT(first.ask("text save_failure_notice/m_message"),
+                HasSubstr("another copy of the game has taken over its folder"))
+        << first.output();
+    first.send("quit\n");
+    first.end();
+    EXPECT_EQ(stored_energy(data), energy_of_the_second) << "the copy that plays keeps its session";
+    second.send("focus\nquit\n");
+    second.end();
+    EXPECT_EQ(stored_energy(data), energy_of_the_second);
 }
 
 TEST(data_folder, that_another_user_made_is_refused_with_how_to_give_it_back_and_left_as_it_was)

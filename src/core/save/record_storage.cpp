@@ -117,6 +117,8 @@ void note_failure(std::error_code reason)
     const bool is_space = reason == std::errc::no_space_on_device || reason.value() == EDQUOT;
     if (reason == platform::folder_not_held())
         s_failure = store_failure::folder_replaced;
+    else if (reason == platform::folder_taken_over())
+        s_failure = store_failure::folder_taken_over;
     else
         s_failure = is_space ? store_failure::disk_full : store_failure::folder_not_writable;
 }

@@ -19,7 +19,7 @@ inline engine::signal<const save_data&> stored;
 
 // Why records no longer reach the disk. A folder is replaced where the player removed the data folder, or put another
 // in its place, while the game played: this copy may not write in the one that stands there now.
-enum class store_failure { disk_full, folder_not_writable, folder_replaced };
+enum class store_failure { disk_full, folder_not_writable, folder_replaced, folder_taken_over };
 
 // Once in each run of failed stores, why they fail; whoever takes it tells the player. A store that succeeds ends the
 // run.

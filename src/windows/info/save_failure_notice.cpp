@@ -22,6 +22,7 @@ std::string message_for(record_storage::store_failure failure)
     case disk_full: return localization::localize("SAVE_FAILED_DISK_FULL");
     case folder_not_writable: return localization::localize("SAVE_FAILED_NOT_WRITABLE");
     case folder_replaced: return localization::localize("SAVE_FAILED_FOLDER_REPLACED");
+    case folder_taken_over: return localization::localize("SAVE_FAILED_FOLDER_TAKEN_OVER");
     }
     return {};
 }
