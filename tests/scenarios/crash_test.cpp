@@ -6,6 +6,7 @@
 #include "engine/clock.h"
 #include "platform/settings_store.h"
 #include "support/device.h"
+#include "support/shopping.h"
 
 #include <nlohmann/json.hpp>
 
@@ -154,17 +155,18 @@ struct moment {
     int levels = 0;
     double energy = 0;
     std::int64_t coins = 0;
+    std::size_t purchases = 0;
     double device_seconds = 0;
 };
 
 void to_json(nlohmann::json& line, const moment& seen)
 {
-    line = {seen.is_store, seen.now, seen.levels, seen.energy, seen.coins, seen.device_seconds};
+    line = {seen.is_store, seen.now, seen.levels, seen.energy, seen.coins, seen.purchases, seen.device_seconds};
 }
 
 void from_json(const nlohmann::json& line, moment& seen)
 {
-    seen = {line[0], line[1], line[2], line[3], line[4], line[5]};
+    seen = {line[0], line[1], line[2], line[3], line[4], line[5], line[6]};
 }
 
 int levels_of(const world_save_data& world)
@@ -197,10 +199,15 @@ std::vector<moment> read_moments(const std::filesystem::path& file)
     return moments;
 }
 
+save_data record_on_disk(const support::device& device)
+{
+    return save_data_json_serializer::deserialize(
+        platform::settings_store(device.options.data_dir).get_string(save_data::key_name));
+}
+
 world_save_data world_on_disk(const support::device& device)
 {
-    const std::string text = platform::settings_store(device.options.data_dir).get_string(save_data::key_name);
-    const save_data record = save_data_json_serializer::deserialize(text);
+    const save_data record = record_on_disk(device);
     return record.worlds.worlds.at(record.common.world_index);
 }
 
@@ -216,19 +223,49 @@ double runs_ended_while_away(const world_save_data& stored)
     return sum;
 }
 
-// Taps, holds and waits at random, as a restless player would.
+// What the shop's first pile holds.
+constexpr std::int64_t coins_a_purchase = 55;
+
+// In the shop, whose stand-in store pays at once, and back to the main screen.
+void buy_a_pile_of_coins(driver& player)
+{
+    if (!player.shows("m_button_crystals"))
+        return;
+    player.tap("m_button_crystals");
+    player.wait(support::popup_seconds);
+    if (player.shows("shop_controller/m_buy_button[0]")) {
+        player.tap("shop_controller/m_buy_button[0]");
+        support::take_purchase(player);
+    }
+    if (player.shows("shop_controller/m_close_button"))
+        player.tap("shop_controller/m_close_button");
+    player.wait(support::popup_seconds);
+}
+
+// Taps, holds, buys and waits at random, as a restless player would.
 void play_restlessly(driver& player, std::mt19937& chance, const std::filesystem::path& log)
 {
     const auto live = [&] {
-        return moment{false,           game::now(), count_levels(), game::world().energy, game::common().crystals,
+        return moment{false,
+                      game::now(),
+                      count_levels(),
+                      game::world().energy,
+                      game::common().crystals,
+                      game::common().purchases.size(),
                       device_seconds()};
     };
+    player.store(platform::test_store::ending::buy);
     for (;;) {
         const int disaster = std::uniform_int_distribution(0, 2)(chance);
         const double seconds = std::uniform_real_distribution(0.2, 1.5)(chance);
-        switch (std::uniform_int_distribution(0, 3)(chance)) {
-        case 0: player.tap(fmt::format("disaster_item_controller[{}]/m_run_button", disaster)); break;
-        case 1: player.hold(fmt::format("disaster_item_controller[{}]/m_upgrade_button_new", disaster), seconds); break;
+        switch (std::uniform_int_distribution(0, 9)(chance)) {
+        case 0:
+        case 1:
+        case 2: player.tap(fmt::format("disaster_item_controller[{}]/m_run_button", disaster)); break;
+        case 3:
+        case 4:
+        case 5: player.hold(fmt::format("disaster_item_controller[{}]/m_upgrade_button_new", disaster), seconds); break;
+        case 6: buy_a_pile_of_coins(player); break;
         default: player.wait(seconds); break;
         }
         log_moment(log, live());
@@ -284,7 +321,7 @@ TEST_P(crash_at_random, costs_no_more_than_the_seconds_since_the_last_store_and_
                 record_storage::stored.listen([&](const save_data& record) {
                     const world_save_data& world = record.worlds.worlds.at(record.common.world_index);
                     log_moment(log, {true, world.played_until, levels_of(world), world.energy, record.common.crystals,
-                                     device_seconds()});
+                                     record.common.purchases.size(), device_seconds()});
                 });
                 // Measured before any tap, while the income is that of the stored record, and over a periodic store.
                 const double income = measure_income(player, store_schedule::longest_gap_seconds + 2);
@@ -311,7 +348,8 @@ TEST_P(crash_at_random, costs_no_more_than_the_seconds_since_the_last_store_and_
 
         const std::vector<moment> moments = read_moments(log);
         ASSERT_FALSE(moments.empty()) << "in round " << round;
-        const world_save_data after = world_on_disk(device);
+        const save_data after_record = record_on_disk(device);
+        const world_save_data& after = after_record.worlds.worlds.at(after_record.common.world_index);
         ASSERT_EQ(after.lost_focus_time, 0) << "in round " << round;
         EXPECT_LE(static_cast<double>(moments.back().now - after.played_until),
                   longest_loss_seconds + longest_step_seconds)
@@ -319,7 +357,8 @@ TEST_P(crash_at_random, costs_no_more_than_the_seconds_since_the_last_store_and_
 
         const auto same_store = std::ranges::find_if(moments, [&](const moment& seen) {
             return seen.is_store && seen.now == after.played_until && seen.levels == levels_of(after) &&
-                   seen.energy == after.energy;
+                   seen.energy == after.energy && seen.coins == after_record.common.crystals &&
+                   seen.purchases == after_record.common.purchases.size();
         });
         const auto last_store = std::ranges::find_if(moments.rbegin(), moments.rend(), &moment::is_store);
         // A store that the kill cut short is either whole on disk, or not there at all.
@@ -327,8 +366,12 @@ TEST_P(crash_at_random, costs_no_more_than_the_seconds_since_the_last_store_and_
             ASSERT_NE(last_store, moments.rend());
             EXPECT_GE(after.played_until, last_store->now) << "in round " << round;
             EXPECT_GE(levels_of(after), last_store->levels) << "in round " << round;
+            EXPECT_GE(after_record.common.purchases.size(), last_store->purchases) << "in round " << round;
         }
 
+        // Here coins come from the shop alone: a purchase that a kill cut short is paid once, when it comes again.
+        EXPECT_EQ(after_record.common.crystals, coins_a_purchase * std::ssize(after_record.common.purchases))
+            << "in round " << round;
         device.options.time = moments.back().device_seconds + std::uniform_real_distribution(6.0, 90.0)(chance);
     }
 }
