@@ -45,11 +45,16 @@ void store_if_loaded()
 }
 
 // Qt ends the program with exit() when the display goes away, as at a logout with the game open, and so do other
-// failures beneath the game; exit handlers still run then, as static destructors do after them.
+// failures beneath the game; exit handlers still run then. While the game plays, exit() is never its own end, so the
+// handler ends the program once the record is stored: Qt's static destructors, which would come next, wait for any
+// connection that a bus holds inside Qt, and the folder would stay held.
 void store_at_exit()
 {
-    if (s_playing)
-        store_if_loaded();
+    if (!s_playing)
+        return;
+    store_if_loaded();
+    std::fflush(nullptr);
+    std::_Exit(EXIT_FAILURE);
 }
 
 void store_at_every_exit(const session& playing)

@@ -55,7 +55,7 @@ protected:
 
     // Plays a copy of the played folder on a display of its own and ends it with `end` some seconds after the clicks.
     outcome play_and_end(const std::function<void(window_game&, support::virtual_display&)>& end,
-                         double seconds_after_clicks)
+                         double seconds_after_clicks, const std::string& system_bus = "unix:path=/nonexistent")
     {
         const support::temporary_folder folder;
         const std::filesystem::path data = folder.path() / "data";
@@ -65,7 +65,7 @@ protected:
         support::virtual_display display;
         EXPECT_FALSE(display.name().empty()) << "the display did not start";
 
-        window_game game(data, "unix:path=/nonexistent", {"QT_QPA_PLATFORM=xcb", "DISPLAY=" + display.name()});
+        window_game game(data, system_bus, {"QT_QPA_PLATFORM=xcb", "DISPLAY=" + display.name()});
         EXPECT_TRUE(game.becomes_playable(window_game::longest_boot_seconds)) << "no game came\n" << game.log();
         support::window_player player(display.name(), game.program().id());
         EXPECT_TRUE(player.finds_window(support::virtual_display::longest_start_seconds)) << "no window showed";
@@ -136,6 +136,25 @@ TEST_F(program_ends, keeps_what_was_live_on_every_end_that_it_sees_and_loses_sec
             EXPECT_GE(static_cast<double>(seen.stored.played_until), static_cast<double>(seen.ended) - longest_loss);
         }
     }
+}
+
+// Qt's static destructors, which exit() runs, would wait for a connection that a bus holds inside Qt.
+TEST_F(program_ends, keeps_what_was_live_and_ends_when_the_display_goes_while_a_bus_holds_qts_connection)
+{
+    if (!support::is_on_path("dbus-daemon"))
+        GTEST_SKIP() << "needs dbus-daemon";
+    const support::private_bus daemon;
+    ASSERT_TRUE(daemon.is_up()) << "the test's bus did not start";
+    // The game's own probe is its first caller; Qt is the second.
+    const support::relay_bus stalls_for_qt(daemon.socket(), 2);
+    const int levels_before = levels_of(support::stored_world(played));
+
+    const outcome seen =
+        play_and_end([](window_game&, support::virtual_display& display) { display.server().signal(SIGKILL); }, 1,
+                     stalls_for_qt.address());
+    EXPECT_EQ(seen.exit_code, 1);
+    EXPECT_GT(levels_of(seen.stored) - levels_before, clicks / 2) << "the levels that were bought are not kept";
+    EXPECT_GE(static_cast<double>(seen.stored.played_until), static_cast<double>(seen.ended) - 2);
 }
 
 } // namespace
