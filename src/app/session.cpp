@@ -105,12 +105,30 @@ std::string window_holdup()
     return fmt::format("the display ({}) did not answer.", display ? display : "");
 }
 
+bool is_utf8(const QByteArray& bytes)
+{
+    return QString::fromUtf8(bytes).toUtf8() == bytes;
+}
+
+// Qt names the folder of its caches (compiled QML, shader programs) as text, from XDG_CACHE_HOME where that is absolute
+// and else from HOME: one whose name is not UTF-8 it would mend into another, made for the purpose beside the player's.
+// The game starts as fast without them.
+void keep_no_caches_under_a_mended_name()
+{
+    const QByteArray cache_home = qgetenv("XDG_CACHE_HOME");
+    if (is_utf8(cache_home.startsWith('/') ? cache_home : qgetenv("HOME")))
+        return;
+    ::setenv("QML_DISABLE_DISK_CACHE", "1", 1);
+    QCoreApplication::setAttribute(Qt::AA_DisableShaderDiskCache);
+}
+
 } // namespace
 
 void session::prepare(engine::stage::display display)
 {
     QCoreApplication::setApplicationName("mollarks");
     QCoreApplication::setApplicationVersion(MOLLARKS_VERSION);
+    keep_no_caches_under_a_mended_name();
     engine::stage::prepare(display);
     engine::bus_link::keep_session_bus_only_if_it_answers(session_bus_patience);
     let_no_session_bus_be_started();

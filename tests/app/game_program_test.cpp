@@ -101,12 +101,11 @@ TEST(game_program, keeps_its_data_in_the_folder_named_byte_for_byte_and_never_in
         SCOPED_TRACE(name);
         const std::string log = play_game(arguments, here, folder);
         EXPECT_TRUE(std::filesystem::exists(folder / "settings.dat")) << log;
+        EXPECT_TRUE(std::filesystem::exists(folder / "backend/latest_time")) << "the backend kept no time there";
         EXPECT_TRUE(std::filesystem::is_empty(here)) << "it kept data where it was started";
     }
-    // Qt keeps its own caches in a name that it mends, but the game's data goes nowhere else.
-    const std::filesystem::path mended = place.path() / "jos\xef\xbf\xbd";
-    EXPECT_FALSE(std::filesystem::exists(mended / "settings.dat") ||
-                 std::filesystem::exists(mended / ".local/share/mollarks/settings.dat"));
+    // Neither the game's data nor Qt's caches.
+    EXPECT_FALSE(std::filesystem::exists(place.path() / "jos\xef\xbf\xbd")) << "a mended name was made";
 }
 
 } // namespace

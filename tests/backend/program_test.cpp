@@ -75,6 +75,23 @@ TEST(server_program, speaks_only_tls_when_given_a_certificate)
     EXPECT_EQ(server.stop(), 0);
 }
 
+TEST(server_program, keeps_its_data_in_the_folder_named_byte_for_byte)
+{
+    const support::temporary_folder place;
+    const std::filesystem::path folder = place.path() / "jos\xe9";
+    support::server_process server({"--data-dir", folder});
+    api_client ada(server.url());
+    ASSERT_EQ(ada.sign_up("ada@example.com").status, 200);
+    EXPECT_EQ(ada.post("/auth/reset_password", {{"email", "ada@example.com"}}).status, 200);
+    EXPECT_THAT(support::mails_in(folder), testing::ElementsAre(HasSubstr("/auth/reset?token=")));
+    EXPECT_TRUE(std::filesystem::is_regular_file(folder / "mollarks.sqlite"));
+    EXPECT_EQ(server.stop(), 0);
+
+    server.start();
+    EXPECT_EQ(api_client(server.url()).sign_in("ada@example.com").status, 200) << "the user was not kept";
+    EXPECT_FALSE(std::filesystem::exists(place.path() / "jos\xef\xbf\xbd")) << "a mended name was made";
+}
+
 TEST(server_program, hands_mail_to_sendmail_without_a_shell)
 {
     const support::temporary_folder folder;

@@ -266,12 +266,18 @@ TEST(embedded_server_folder, keeps_its_users_in_a_folder_of_any_name_and_depth)
     const std::filesystem::path folders[] = {deep, place.path() / "jos\xe9", place.path() / "100% sure?#"};
     for (const auto& folder : folders) {
         SCOPED_TRACE(folder.string());
-        const backend::server_options options{.data_folder = folder / "backend"};
+        const backend::server_options options{.data_folder = folder / "backend", .time_never_runs_back = true};
         std::optional<backend::server> server;
         ASSERT_NO_THROW(server.emplace(options));
         support::api_client ada(server->url());
         ada.sign_in_anonymously();
         ASSERT_FALSE(ada.token.empty());
+        support::api_client grace(server->url());
+        grace.sign_up("grace@example.com");
+        EXPECT_EQ(grace.post("/auth/reset_password", {{"email", "grace@example.com"}}).status, 200);
+        EXPECT_THAT(support::mails_in(options.data_folder), testing::ElementsAre(testing::HasSubstr("/auth/reset?")));
+        EXPECT_EQ(grace.send("POST", "/time").status, 200);
+        EXPECT_TRUE(std::filesystem::is_regular_file(options.data_folder / "latest_time"));
 
         server.emplace(options);
         support::api_client relaunched(server->url());
@@ -281,6 +287,7 @@ TEST(embedded_server_folder, keeps_its_users_in_a_folder_of_any_name_and_depth)
         EXPECT_EQ(database.permissions() & std::filesystem::perms::all,
                   std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
     }
+    EXPECT_FALSE(std::filesystem::exists(place.path() / "jos\xef\xbf\xbd")) << "a mended name was written";
 }
 
 TEST_F(embedded_server, deletion_needs_a_sign_in_within_five_minutes)

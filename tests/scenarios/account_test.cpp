@@ -328,6 +328,34 @@ TEST(password_reset, names_the_folder_in_which_the_embedded_backend_leaves_the_m
     });
 }
 
+// Qt would name such a folder in another, mended name.
+TEST(data_folder_not_named_in_utf8, keeps_the_sign_in_the_time_and_the_mail_of_the_embedded_backend)
+{
+    support::device phone;
+    const std::filesystem::path place = phone.options.data_dir.parent_path();
+    phone.options.data_dir = place / "jos\xe9";
+    phone.play([](driver& player) {
+        sign_up(player);
+        player.press("account_popup/m_close_button");
+    });
+    phone.play([](driver&) {
+        EXPECT_TRUE(cloud_services::is_signed_in_with_email()) << "the sign-in was not kept";
+        cloud_services::sign_out();
+    });
+    phone.play([](driver& player) {
+        EXPECT_FALSE(cloud_services::is_signed_in_with_email()) << "the sign-out was not kept";
+        open_account(player);
+        player.press("m_forgot_password_button");
+        player.type("forgot_password_popup/m_email_input_field", email + '\n');
+        player.wait(1);
+        EXPECT_TRUE(player.shows("post_password_reset_popup"));
+    });
+    const std::filesystem::path backend = phone.options.data_dir / "backend";
+    EXPECT_THAT(support::mails_in(backend), testing::ElementsAre(HasSubstr("/auth/reset?token=")));
+    EXPECT_TRUE(std::filesystem::is_regular_file(backend / "latest_time"));
+    EXPECT_FALSE(std::filesystem::exists(place / "jos\xef\xbf\xbd")) << "a mended name was written";
+}
+
 TEST_F(account, logging_out_wipes_the_record_only_once_the_cloud_has_it)
 {
     m_phone.play([&](driver& player) {

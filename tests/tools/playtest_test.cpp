@@ -126,6 +126,20 @@ TEST_F(playtest_program, says_what_a_seed_takes_and_keeps_the_bytes_of_its_folde
     const auto [exit_code, answers] = run(R"x(--seed 4294967295 --data-dir "$(printf 'jos\351')")x", "start\nquit\n");
     EXPECT_EQ(exit_code, 0);
     EXPECT_TRUE(std::filesystem::exists(path_of("jos\xe9") / "settings.dat"));
+
+    // Without --data-dir, a folder of its own in TMPDIR, gone at the end. Qt would put its runtime folder, which it
+    // also takes from there, in the root.
+    std::filesystem::create_directory(path_of("tmp\xe9"));
+    std::filesystem::create_directory(path_of("run"));
+    std::filesystem::permissions(path_of("run"), std::filesystem::perms::owner_all);
+    const outcome scratch =
+        run("", "start\nquit\n", "playtest", R"x(TMPDIR="$PWD/$(printf 'tmp\351')" XDG_RUNTIME_DIR="$PWD/run")x");
+    EXPECT_EQ(scratch.exit_code, 0);
+    std::ifstream log(path_of("log"));
+    EXPECT_THAT(std::string(std::istreambuf_iterator<char>(log), {}),
+                testing::HasSubstr("persistentDataPath:" + path_of("tmp\xe9/playtest-").string()));
+    EXPECT_TRUE(std::filesystem::is_empty(path_of("tmp\xe9")));
+    EXPECT_FALSE(std::filesystem::exists(path_of("tmp\xef\xbf\xbd")));
 }
 
 TEST_F(playtest_program, prefers_a_components_own_item_and_reports_a_problem_once)

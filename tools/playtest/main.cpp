@@ -1,16 +1,18 @@
 #include "app/session.h"
 #include "engine/clock.h"
 #include "engine/log.h"
+#include "engine/scope_exit.h"
 #include "platform/data_folder.h"
 #include "playtest/commands.h"
 #include "playtest/monkey/monkey.h"
 
 #include <QCommandLineParser>
 #include <QFile>
-#include <QTemporaryDir>
 #include <fmt/core.h>
 
+#include <cerrno>
 #include <charconv>
+#include <cstdlib>
 #include <iostream>
 #include <limits>
 #include <span>
@@ -140,6 +142,18 @@ bool let_monkey_play(const playtest::options& chosen, const QCommandLineParser& 
     return report.failure.empty();
 }
 
+// A new folder for one run, under TMPDIR by the bytes of its name: QTemporaryDir would mend one that is not UTF-8 into
+// a folder that is not there, and go to the root instead.
+std::filesystem::path make_scratch_folder()
+{
+    const char* given = std::getenv("TMPDIR");
+    const std::filesystem::path base = given && *given == '/' ? given : "/tmp";
+    std::string name = (base / "playtest-XXXXXX").string();
+    if (!::mkdtemp(name.data()))
+        throw std::system_error(errno, std::generic_category(), "cannot make a data folder in " + base.string());
+    return name;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -148,12 +162,19 @@ int main(int argc, char** argv)
         QCommandLineParser parser;
         parse(parser, QStringList(argv, argv + argc));
         playtest::options chosen = read_options(parser, {argv, static_cast<std::size_t>(argc)});
-        std::optional<QTemporaryDir> scratch;
-        if (chosen.data_dir.empty())
-            chosen.data_dir = scratch.emplace().path().toStdString();
-        const bool clean = parser.isSet("monkey") ? let_monkey_play(chosen, parser) : play(chosen);
-        // Before the end, which may leave without running destructors.
-        scratch.reset();
+        const std::filesystem::path scratch = chosen.data_dir.empty() ? make_scratch_folder() : "";
+        bool clean = false;
+        {
+            // Before the end, which may leave without running destructors.
+            const engine::scope_exit remove_scratch([&] {
+                std::error_code ignored;
+                if (!scratch.empty())
+                    std::filesystem::remove_all(scratch, ignored);
+            });
+            if (!scratch.empty())
+                chosen.data_dir = scratch;
+            clean = parser.isSet("monkey") ? let_monkey_play(chosen, parser) : play(chosen);
+        }
         return mollarks::session::end(clean ? EXIT_SUCCESS : EXIT_FAILURE);
     } catch (const std::exception& failure) {
         std::cerr << failure.what() << '\n';

@@ -8,6 +8,9 @@
 #include <fmt/core.h>
 
 #include <csignal>
+#include <filesystem>
+#include <span>
+#include <string_view>
 
 namespace {
 
@@ -27,6 +30,27 @@ std::string text_of(const QCommandLineParser& arguments, const char* option)
     return arguments.value(option).toStdString();
 }
 
+// The program's own arguments, as bytes.
+std::span<char* const> s_arguments;
+
+// The value of `--option VALUE` or `--option=VALUE` as it was given, the last if there are several: the parser would
+// mend a name that is not UTF-8 into that of another file.
+std::filesystem::path path_of(const char* option)
+{
+    const std::string flag = std::string("--") + option;
+    std::filesystem::path value;
+    for (std::size_t at = 1; at < s_arguments.size() && s_arguments[at]; ++at) {
+        const std::string_view word = s_arguments[at];
+        if (word == "--")
+            break;
+        if (word == flag && at + 1 < s_arguments.size() && s_arguments[at + 1])
+            value = s_arguments[++at];
+        else if (word.starts_with(flag + "="))
+            value = std::string(word.substr(flag.size() + 1));
+    }
+    return value;
+}
+
 backend::server_options read_server_options(const QCommandLineParser& arguments)
 {
     const QUrl address("//" + arguments.value("listen"));
@@ -37,15 +61,15 @@ backend::server_options read_server_options(const QCommandLineParser& arguments)
     if (arguments.isSet("public-url") && QUrl(arguments.value("public-url"), QUrl::StrictMode).host().isEmpty())
         throw usage_error("--public-url takes a URL such as https://play.example.com");
 
-    return {.data_folder = text_of(arguments, "data-dir"),
+    return {.data_folder = path_of("data-dir"),
             .keep_event_names = false,
             .host = address.host().toStdString(),
             .port = address.port(),
             .public_url = text_of(arguments, "public-url"),
             .database_url = text_of(arguments, "database"),
             .sendmail = text_of(arguments, "sendmail"),
-            .tls_certificate = text_of(arguments, "tls-cert"),
-            .tls_key = text_of(arguments, "tls-key")};
+            .tls_certificate = path_of("tls-cert"),
+            .tls_key = path_of("tls-key")};
 }
 
 void serve(const QCommandLineParser& arguments)
@@ -72,7 +96,7 @@ void grant(const QCommandLineParser& arguments, const QString& user_id, const QS
     if (!is_number)
         throw usage_error("COINS must be a whole number");
 
-    backend::database data(text_of(arguments, "data-dir"), text_of(arguments, "database"));
+    backend::database data(path_of("data-dir"), text_of(arguments, "database"));
     const std::int64_t waiting = backend::rewards::grant(data, user_id.toStdString(), coins);
     fmt::print("{} coins are waiting for {}\n", waiting, user_id.toStdString());
 }
@@ -105,6 +129,7 @@ void run(const QStringList& command_line)
 int main(int argc, char** argv)
 {
     const QCoreApplication application(argc, argv);
+    s_arguments = {argv, static_cast<std::size_t>(argc)};
     try {
         run(QCoreApplication::arguments());
         return EXIT_SUCCESS;

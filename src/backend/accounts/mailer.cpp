@@ -1,14 +1,15 @@
 #include "backend/accounts/mailer.h"
 
+#include "backend/storage/durable_file.h"
+
 #include <QDateTime>
-#include <QFile>
 #include <QProcess>
-#include <QSaveFile>
 #include <QUrl>
 #include <QUuid>
 #include <fmt/core.h>
 
 #include <csignal>
+#include <system_error>
 
 namespace backend {
 namespace {
@@ -66,11 +67,11 @@ void mailer::file_in_outbox(const std::string& mail) const
     std::filesystem::create_directories(m_outbox);
     const std::string name =
         fmt::format("{}-{}.eml", m_clock().count(), QUuid::createUuid().toString(QUuid::Id128).toStdString());
-    QSaveFile file(QString::fromStdString(m_outbox / name));
-    const bool filed = file.open(QFile::WriteOnly) && file.setPermissions(QFile::ReadOwner | QFile::WriteOwner) &&
-                       file.write(mail.data(), std::ssize(mail)) == std::ssize(mail) && file.commit();
-    if (!filed)
-        throw std::runtime_error("cannot write to " + m_outbox.string());
+    try {
+        replace_file_durably(m_outbox / name, mail);
+    } catch (const std::system_error& failure) {
+        throw std::runtime_error("cannot write to " + m_outbox.string() + ": " + failure.what());
+    }
 }
 
 } // namespace backend

@@ -1,14 +1,15 @@
 #include "backend/api/time_floor.h"
 
 #include "backend/log.h"
+#include "backend/storage/durable_file.h"
 
-#include <QFile>
-#include <QSaveFile>
 #include <fmt/core.h>
 
 #include <charconv>
 #include <fstream>
 #include <sstream>
+#include <system_error>
+#include <utility>
 
 namespace backend {
 
@@ -79,13 +80,13 @@ void time_floor::keep()
     if (!m_latest || *m_latest <= m_kept)
         return;
     const std::chrono::milliseconds time = *m_latest;
-    const std::string text = std::to_string(time.count());
-    QSaveFile file(QString::fromStdString(m_file));
-    if (file.open(QFile::WriteOnly) && file.write(text.data(), std::ssize(text)) == std::ssize(text) && file.commit()) {
+    try {
+        replace_file_durably(m_file, std::to_string(time.count()));
         m_kept = time;
         m_failed_to_keep = false;
-    } else if (!std::exchange(m_failed_to_keep, true)) {
-        log(fmt::format("cannot keep the time in {}: {}", m_file.string(), file.errorString().toStdString()));
+    } catch (const std::system_error& failure) {
+        if (!std::exchange(m_failed_to_keep, true))
+            log(fmt::format("cannot keep the time in {}: {}", m_file.string(), failure.what()));
     }
 }
 

@@ -4,8 +4,11 @@
 #include "platform/data_folder.h"
 #include "platform/durable_file.h"
 
-#include <QFile>
+#include <QByteArray>
 #include <nlohmann/json.hpp>
+
+#include <fstream>
+#include <sstream>
 
 namespace platform {
 namespace {
@@ -28,17 +31,20 @@ std::string text_member(const nlohmann::json& object, const char* key)
 // Not from a data folder that this copy no longer holds, where it would sign another copy out.
 void forget(const std::filesystem::path& file)
 {
+    std::error_code ignored;
     if (!why_not_write_in(file.parent_path()))
-        QFile::remove(file);
+        std::filesystem::remove(file, ignored);
 }
 
 } // namespace
 
 http_session::http_session(http_client& client) : m_client(client)
 {
-    QFile stored(file());
-    if (m_client.has_server() && stored.open(QIODevice::ReadOnly))
-        read(stored.readAll().toStdString());
+    if (std::ifstream stored(file()); m_client.has_server() && stored) {
+        std::ostringstream text;
+        text << stored.rdbuf();
+        read(text.str());
+    }
 }
 
 bool http_session::is_signed_in_as(const std::string& email) const
