@@ -196,11 +196,15 @@ void session::claim_data_folder(const std::filesystem::path& folder, folder_lock
     platform::set_data_folder(folder, [lock] { return lock->keep_holding(); });
 }
 
-// A logout asks the program to save before the desktop ends it.
+// A logout asks the program to save before the desktop ends it. Qt passes on a request for the files as a commit of the
+// data and one for what the next session restores as a save of the state; the record is both, so either stores it.
 void session::answer_the_session_manager()
 {
-    if (const auto* desktop = qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
-        QObject::connect(desktop, &QGuiApplication::commitDataRequest, &m_stage->window(), store_if_loaded);
+    const auto* desktop = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
+    if (!desktop)
+        return;
+    QObject::connect(desktop, &QGuiApplication::commitDataRequest, &m_stage->window(), store_if_loaded);
+    QObject::connect(desktop, &QGuiApplication::saveStateRequest, &m_stage->window(), store_if_loaded);
 }
 
 void session::connect_to_backend(const session_options& options)
