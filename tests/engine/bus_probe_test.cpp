@@ -8,6 +8,9 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <thread>
 
@@ -119,6 +122,25 @@ TEST_F(bus_probe, waits_for_a_late_bus_until_it_is_stopped)
     stopped.join();
     EXPECT_EQ(heard, verdict::silent);
     close(stop);
+}
+
+// A paused daemon stays paused whatever lets the group of the process that paused it go on: a shell's job control, or
+// the kernel once the shell that started that group has gone while one of its processes stands stopped. Played in a
+// process of its own, in a group of its own, so that no other test's stopped process goes on.
+TEST_F(bus_probe, hears_nothing_from_a_paused_daemon_when_the_group_that_paused_it_goes_on)
+{
+    const auto in_a_group_of_its_own = [] {
+        setpgid(0, 0);
+        support::private_bus daemon;
+        daemon.pause();
+        kill(0, SIGCONT);
+        const verdict heard = daemon.is_up() ? ask(daemon.address()) : verdict::absent;
+        daemon.resume();
+        std::fprintf(stderr, "%s\n", heard == verdict::silent ? "heard nothing" : "heard the daemon");
+        std::fflush(nullptr);
+        std::_Exit(heard == verdict::silent ? EXIT_SUCCESS : EXIT_FAILURE);
+    };
+    EXPECT_EXIT(in_a_group_of_its_own(), testing::ExitedWithCode(EXIT_SUCCESS), "heard nothing");
 }
 
 // A bus that answers wrongly anywhere, with a word or a byte out of place, refuses the game at once, and no caller
