@@ -5,6 +5,7 @@
 #include "core/simulation/logic.h"
 #include "engine/clock.h"
 #include "platform/settings_store.h"
+#include "support/clicking_player.h"
 #include "support/device.h"
 #include "support/shopping.h"
 
@@ -19,7 +20,6 @@
 #include <chrono>
 #include <csignal>
 #include <fstream>
-#include <numeric>
 #include <random>
 #include <thread>
 
@@ -31,14 +31,6 @@ using playtest::driver;
 constexpr const char* first_level_button = "disaster_item_controller[0]/m_upgrade_button_new";
 // The longest that play may wait for its store, with a frame to spare.
 constexpr double longest_loss_seconds = store_schedule::longest_gap_seconds + 1;
-
-int count_levels()
-{
-    const auto& disasters = game::world().disasters;
-    return std::accumulate(
-        disasters.begin(), disasters.end(), 0,
-        [](int sum, const world_save_data::disaster_desc& disaster) { return sum + disaster.level; });
-}
 
 // Energy a second from the disasters that run by themselves, over some seconds of play.
 double measure_income(driver& player, double seconds = 10)
@@ -70,7 +62,7 @@ struct live_world {
     static void remember(const support::device& device, driver& player)
     {
         const double income = measure_income(player);
-        const nlohmann::json seen{count_levels(), game::world().energy, income, game::now()};
+        const nlohmann::json seen{support::levels_of(game::world()), game::world().energy, income, game::now()};
         std::ofstream(file(device)) << seen;
     }
 
@@ -98,7 +90,7 @@ TEST(crash, keeps_the_levels_bought_and_the_income_earned_until_its_last_seconds
         player.hold(first_level_button, 3);
         player.wait(600);
         live_world::remember(device, player);
-        ASSERT_GT(count_levels(), 10);
+        ASSERT_GT(support::levels_of(game::world()), 10);
 
         const world_save_data stored = stored_world(player);
         EXPECT_EQ(stored.disasters[0].level, game::world().disasters[0].level);
@@ -111,7 +103,7 @@ TEST(crash, keeps_the_levels_bought_and_the_income_earned_until_its_last_seconds
     device.pass(closed_seconds);
     const live_world before_the_kill = live_world::recall(device);
     device.play([&](driver&) {
-        EXPECT_EQ(count_levels(), before_the_kill.levels);
+        EXPECT_EQ(support::levels_of(game::world()), before_the_kill.levels);
         // The seconds between the last store and the kill are paid with the time that the game was closed.
         const double paid_seconds = static_cast<double>(game::now() - before_the_kill.now);
         EXPECT_NEAR(game::world().energy, before_the_kill.energy + before_the_kill.income * paid_seconds,
@@ -167,13 +159,6 @@ void to_json(nlohmann::json& line, const moment& seen)
 void from_json(const nlohmann::json& line, moment& seen)
 {
     seen = {line[0], line[1], line[2], line[3], line[4], line[5], line[6]};
-}
-
-int levels_of(const world_save_data& world)
-{
-    return std::accumulate(
-        world.disasters.begin(), world.disasters.end(), 0,
-        [](int sum, const world_save_data::disaster_desc& disaster) { return sum + disaster.level; });
 }
 
 double device_seconds()
@@ -248,7 +233,7 @@ void play_restlessly(driver& player, std::mt19937& chance, const std::filesystem
     const auto live = [&] {
         return moment{false,
                       game::now(),
-                      count_levels(),
+                      support::levels_of(game::world()),
                       game::world().energy,
                       game::common().crystals,
                       game::common().purchases.size(),
@@ -320,8 +305,8 @@ TEST_P(crash_at_random, costs_no_more_than_the_seconds_since_the_last_store_and_
             [&](driver& player) {
                 record_storage::stored.listen([&](const save_data& record) {
                     const world_save_data& world = record.worlds.worlds.at(record.common.world_index);
-                    log_moment(log, {true, world.played_until, levels_of(world), world.energy, record.common.crystals,
-                                     record.common.purchases.size(), device_seconds()});
+                    log_moment(log, {true, world.played_until, support::levels_of(world), world.energy,
+                                     record.common.crystals, record.common.purchases.size(), device_seconds()});
                 });
                 // Measured before any tap, while the income is that of the stored record, and over a periodic store.
                 const double income = measure_income(player, store_schedule::longest_gap_seconds + 2);
@@ -356,7 +341,7 @@ TEST_P(crash_at_random, costs_no_more_than_the_seconds_since_the_last_store_and_
             << "in round " << round;
 
         const auto same_store = std::ranges::find_if(moments, [&](const moment& seen) {
-            return seen.is_store && seen.now == after.played_until && seen.levels == levels_of(after) &&
+            return seen.is_store && seen.now == after.played_until && seen.levels == support::levels_of(after) &&
                    seen.energy == after.energy && seen.coins == after_record.common.crystals &&
                    seen.purchases == after_record.common.purchases.size();
         });
@@ -365,7 +350,7 @@ TEST_P(crash_at_random, costs_no_more_than_the_seconds_since_the_last_store_and_
         if (same_store == moments.end()) {
             ASSERT_NE(last_store, moments.rend());
             EXPECT_GE(after.played_until, last_store->now) << "in round " << round;
-            EXPECT_GE(levels_of(after), last_store->levels) << "in round " << round;
+            EXPECT_GE(support::levels_of(after), last_store->levels) << "in round " << round;
             EXPECT_GE(after_record.common.purchases.size(), last_store->purchases) << "in round " << round;
         }
 

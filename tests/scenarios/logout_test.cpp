@@ -1,6 +1,7 @@
 #include "core/game.h"
 #include "core/save/store_schedule.h"
 #include "support/buses.h"
+#include "support/clicking_player.h"
 #include "support/device.h"
 #include "support/session_manager_stand_in.h"
 #include "support/test_application.h"
@@ -17,6 +18,7 @@ namespace {
 
 using mollarks::store_schedule;
 using save_kind = support::session_manager_stand_in::save_kind;
+using support::levels_of;
 using support::pump_for;
 using support::pump_until;
 using support::stored_world;
@@ -30,14 +32,6 @@ constexpr double seconds_between_clicks = 0.2;
 // shortest gap after the last store, cannot have taken the clicks: a second for the store to be seen.
 constexpr double longest_clicks_and_save_seconds = store_schedule::shortest_gap_seconds - 1;
 
-int levels_of(const mollarks::world_save_data& world)
-{
-    int sum = 0;
-    for (const auto& disaster : world.disasters)
-        sum += disaster.level;
-    return sum;
-}
-
 double seconds_since(std::chrono::steady_clock::time_point start)
 {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -45,19 +39,13 @@ double seconds_since(std::chrono::steady_clock::time_point start)
 
 // A player who clicks the first level button in the game's real window on an X display, in a desktop session whose
 // manager asks its programs to save as the player logs out.
-class logout : public testing::Test {
+class logout : public support::clicking_player {
 protected:
     void SetUp() override
     {
-        for (const char* program : {"Xvfb", "xdotool"})
-            if (!support::is_on_path(program))
-                GTEST_SKIP() << "needs " << program;
-        played = support::played_device(phone);
-        phone.play([](playtest::driver&) { mollarks::game::world().energy = 1e6; });
-        std::filesystem::copy(played, data, std::filesystem::copy_options::recursive);
-        // So that the start-up offer does not cover the level button.
-        std::ofstream(data / "backend" / "config.json") << phone.remote_settings;
-        qt.start();
+        clicking_player::SetUp();
+        if (!IsSkipped())
+            copy_played_folder(data);
     }
 
     // Waits for the next store, which a villain's earnings make on their own now and then.
@@ -67,11 +55,8 @@ protected:
         return pump_until([&] { return stored_world(data).energy != energy; }, store_schedule::longest_gap_seconds + 2);
     }
 
-    support::device phone;
-    std::filesystem::path played;
     const support::temporary_folder folder;
     const std::filesystem::path data = folder.path() / "data";
-    support::test_application qt;
 };
 
 TEST_F(logout, stores_what_was_live_when_the_session_manager_asks_and_plays_on_until_the_session_ends)
@@ -87,11 +72,8 @@ TEST_F(logout, stores_what_was_live_when_the_session_manager_asks_and_plays_on_u
     ASSERT_EQ(desktop.clients(), 1) << "the game did not register with the session manager";
     support::window_player player(display.name(), game.program().id());
     ASSERT_TRUE(player.finds_window(support::virtual_display::longest_start_seconds)) << "no window showed";
-    const auto [width, height] = player.size();
-    const auto level_button =
-        support::centre_of(support::playtest_trees(played, width, height, "start\nwait 1\ntree\nquit\n"), 0,
-                           "disaster_item_controller[0]/m_active_group/m_upgrade_button_new");
-    ASSERT_TRUE(level_button) << "playtest did not show the level button at " << width << "x" << height;
+    const auto button = level_button(player.size());
+    ASSERT_TRUE(button) << "playtest did not show the level button";
 
     // Each logout but the last is called off, as when another program of the session refuses to end.
     const struct {
@@ -109,7 +91,7 @@ TEST_F(logout, stores_what_was_live_when_the_session_manager_asks_and_plays_on_u
         if (levels_stored)
             EXPECT_EQ(levels_before, *levels_stored) << "the last logout did not store every level that was live";
         for (int click = 0; click < clicks; ++click) {
-            player.tap(*level_button);
+            player.tap(*button);
             pump_for(seconds_between_clicks);
         }
         ASSERT_EQ(levels_of(stored_world(data)), levels_before) << "the clicks were stored before the logout";

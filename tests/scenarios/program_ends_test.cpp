@@ -1,6 +1,7 @@
 #include "core/game.h"
 #include "core/save/store_schedule.h"
 #include "support/buses.h"
+#include "support/clicking_player.h"
 #include "support/device.h"
 #include "support/test_application.h"
 #include "support/window_game.h"
@@ -16,6 +17,7 @@
 namespace {
 
 using mollarks::store_schedule;
+using support::levels_of;
 using support::pump_for;
 using support::window_game;
 
@@ -23,14 +25,6 @@ constexpr int clicks = 12;
 constexpr double seconds_between_clicks = 0.3;
 // Long enough for the periodic store to have taken the last click.
 constexpr double seconds_for_the_store = store_schedule::settle_seconds + store_schedule::shortest_gap_seconds + 1.5;
-
-int levels_of(const mollarks::world_save_data& world)
-{
-    int sum = 0;
-    for (const auto& disaster : world.disasters)
-        sum += disaster.level;
-    return sum;
-}
 
 // What the folder held once the program had ended, and how it ended.
 struct outcome {
@@ -41,27 +35,15 @@ struct outcome {
 
 // A player who clicks the first level button in the game's real window on an X display, the end of which the desktop
 // or the machine brings about in each way that the program can see, or cannot.
-class program_ends : public testing::Test {
+class program_ends : public support::clicking_player {
 protected:
-    void SetUp() override
-    {
-        for (const char* program : {"Xvfb", "xdotool"})
-            if (!support::is_on_path(program))
-                GTEST_SKIP() << "needs " << program;
-        played = support::played_device(phone);
-        phone.play([](playtest::driver&) { mollarks::game::world().energy = 1e6; });
-        qt.start();
-    }
-
     // Plays a copy of the played folder on a display of its own and ends it with `end` some seconds after the clicks.
     outcome play_and_end(const std::function<void(window_game&, support::virtual_display&)>& end,
                          double seconds_after_clicks, const std::string& system_bus = "unix:path=/nonexistent")
     {
         const support::temporary_folder folder;
         const std::filesystem::path data = folder.path() / "data";
-        std::filesystem::copy(played, data, std::filesystem::copy_options::recursive);
-        // So that the start-up offer does not cover the level button.
-        std::ofstream(data / "backend" / "config.json") << phone.remote_settings;
+        copy_played_folder(data);
         support::virtual_display display;
         EXPECT_FALSE(display.name().empty()) << "the display did not start";
 
@@ -69,16 +51,11 @@ protected:
         EXPECT_TRUE(game.becomes_playable(window_game::longest_boot_seconds)) << "no game came\n" << game.log();
         support::window_player player(display.name(), game.program().id());
         EXPECT_TRUE(player.finds_window(support::virtual_display::longest_start_seconds)) << "no window showed";
-        if (!level_button) {
-            const auto [width, height] = player.size();
-            level_button =
-                support::centre_of(support::playtest_trees(played, width, height, "start\nwait 1\ntree\nquit\n"), 0,
-                                   "disaster_item_controller[0]/m_active_group/m_upgrade_button_new");
-            EXPECT_TRUE(level_button) << "playtest did not show the level button at " << width << "x" << height;
-        }
+        const auto button = level_button(player.size());
+        EXPECT_TRUE(button) << "playtest did not show the level button";
         pump_for(1);
-        for (int click = 0; click < clicks && level_button; ++click) {
-            player.tap(*level_button);
+        for (int click = 0; click < clicks && button; ++click) {
+            player.tap(*button);
             pump_for(seconds_between_clicks);
         }
         pump_for(seconds_after_clicks);
@@ -93,11 +70,6 @@ protected:
     }
 
     static void signal(window_game& game, int number) { game.program().signal(number); }
-
-    support::device phone;
-    std::filesystem::path played;
-    support::test_application qt;
-    std::optional<support::point> level_button;
 };
 
 TEST_F(program_ends, keeps_what_was_live_on_every_end_that_it_sees_and_loses_seconds_at_most_on_the_others)

@@ -140,12 +140,8 @@ private_bus::private_bus(std::string listen, std::string authentication)
                             "<policy context=\"default\"><allow user=\"*\"/>"
                             "<allow own=\"*\"/><allow send_destination=\"*\"/><allow receive_sender=\"*\"/>"
                             "</policy></busconfig>");
-    // In a process group of its own, so that only `pause` and `resume` stop it and let it go on: the tests' group is
-    // let go on as a whole by a shell's job control, and by the kernel once the shell that started the tests has gone
-    // while a process of the group stands stopped.
     m_daemon.emplace(std::vector<std::string>{"dbus-daemon", "--nofork", "--nopidfile", "--print-address",
-                                              "--config-file=" + (m_folder.path() / "bus.conf").string()},
-                     [] { setpgid(0, 0); });
+                                              "--config-file=" + (m_folder.path() / "bus.conf").string()});
     const std::string transport = listen.substr(0, listen.find(':') + 1);
     pump_until(
         [&] {

@@ -25,6 +25,10 @@ child_process::child_process(std::vector<std::string> command, const std::functi
         dup2(output, STDOUT_FILENO);
         dup2(output, STDERR_FILENO);
         closefrom(STDERR_FILENO + 1);
+        // In a process group of its own, so that only the test stops it and lets it go on: the tests' group is let go
+        // on as a whole by a shell's job control, and by the kernel once the shell that started the tests has gone
+        // while a process of the group stands stopped.
+        setpgid(0, 0);
         if (in_child)
             in_child();
         // After `in_child`: a change of user clears it.

@@ -8,7 +8,8 @@
 
 namespace support {
 
-// A program that runs beside the test, and is killed with this object or with the test's process.
+// A program that runs beside the test, and is killed with this object or with the test's process. It runs in a process
+// group of its own, so that a test may stop it and nothing but the test lets it go on.
 class child_process {
 public:
     // The first word is the program: a path, or a name on the PATH. The child runs `in_child` before it starts it.
