@@ -1,6 +1,8 @@
 #include "backend/contract.h"
 #include "support/files.h"
 
+#include <cstdlib>
+
 using support::api_client;
 using support::child_process;
 using testing::HasSubstr;
@@ -84,7 +86,9 @@ TEST(server_program, keeps_its_data_in_the_folder_named_byte_for_byte)
     ASSERT_EQ(ada.sign_up("ada@example.com").status, 200);
     EXPECT_EQ(ada.post("/auth/reset_password", {{"email", "ada@example.com"}}).status, 200);
     EXPECT_THAT(support::mails_in(folder), testing::ElementsAre(HasSubstr("/auth/reset?token=")));
-    EXPECT_TRUE(std::filesystem::is_regular_file(folder / "mollarks.sqlite"));
+    // On PostgreSQL the accounts live in the database server.
+    if (!std::getenv("MOLLARKS_TEST_POSTGRES"))
+        EXPECT_TRUE(std::filesystem::is_regular_file(folder / "mollarks.sqlite"));
     EXPECT_EQ(server.stop(), 0);
 
     server.start();
